@@ -1,0 +1,101 @@
+// The cabinet screen `main`: the program's main window for the whole run.
+#pragma once
+#include <array>
+#include <string>
+
+#include "runtime/machine_state.h"
+#include "runtime/screen.h"
+#include "cabinet/reel_band.h"
+
+namespace scorvix {
+
+// Colour values of the display-colour option, 1..6.
+std::uint32_t display_colour_value(int display_colour);
+
+class Cabinet : public Screen {
+public:
+    explicit Cabinet(Game& g);
+
+    // widgets, created by the layout with their design-time values
+    Widget* toplogo;
+    Widget* displayline;
+    Widget* transfer;
+    Array1<Widget*, 3> reel{};
+    Widget* Picture1;   // nudge indicator
+    Widget* nudgenow;   // nudge lamp
+    Widget* trailheld;  // trail-held sign
+    Array1<Widget*, 9> trail{};  // numberone .. numbernine
+    Widget* Picture3;   // lower panel
+    Widget* cancelbutton;
+    Array1<Widget*, 3> hold{};
+    Widget* stopper;
+    Widget* start;
+
+    // timers
+    Timer* butflash;
+    Timer* startattract;
+    Timer* scrolltimer;
+    Timer* attracthold;
+    Timer* flashtimer;
+    Timer* banktocredits;
+    Timer* wintobank;
+
+    // cabinet variables, by the names the rules use
+    Array1<bool, 3> reel_held{};
+    Array1<int, 3> line_number{};
+    Array1<int, 3> held_number{};
+    int spin_step = 1;
+    std::string spin_in_armed = "false";
+    std::string dont_hold_any = "false";
+    std::string bad_hold_pressed = "false";
+    bool holds_offered = false;
+    int pair_holds = 0;
+    int effect_step = 0;
+    int text_step = 1;
+    int restart_sequence = 0;
+    int nudge_draw = 0;
+    int add_step = 1;
+    int nudge_phase = 1;
+    std::string trail_busy = "no";
+    int transfer_step = 0;
+    int pay_phase = 0;
+    int end_phase = 0;
+    int flash_phase = 1;
+    int scroll_step = 1;
+    int chase_step = 1;
+    int trail_position = 0;
+    int award_step = 0;
+    int win_flash_phase = 0;
+    int climb_pair = 1;
+    int repeat_phase = 1;
+    int pause_seconds = 1;
+    bool first_attract_pass = true;
+
+    // window events
+    void activated() override;
+    void deactivated() override;
+    void close_requested() override;
+    void on_load() override;
+
+    // money line
+    void show_bank_and_credits();
+    void show_bank_win_credits();
+
+private:
+    void layout();
+    void build_menus();
+    void bind_vars();
+};
+
+// Start-up, new game and the way out.
+bool load_cabinet(Game& g);
+void new_game(Game& g);
+void save_and_exit(Game& g);
+void tick_options_from_state(Game& g);
+// The hold offer for the coming play.
+void hold_offer(Game& g);
+// The transfer button's press and "Insert Coin": the bank onto the credits.
+void transfer_bank(Game& g);
+void banktocredits_tick(Game& g);
+
+}  // namespace scorvix

@@ -1,0 +1,100 @@
+// Widgets, timers and variables of the cabinet, at their design-time values.
+#include "cabinet/cabinet.h"
+
+#include "runtime/game.h"
+
+namespace scorvix {
+
+Cabinet::Cabinet(Game& game) : Screen(game, "main") {
+    width = 12060;
+    height = 8895;
+    background = "back_pic";
+    resizable = true;
+    layout();
+    build_menus();
+    bind_vars();
+}
+
+void Cabinet::layout() {
+    toplogo = &add_picture("toplogo", {0, 0, 12060, 1695}, "title");
+    Widget& line = add_widget(WidgetKind::DisplayLine, "displayline", {2640, 1200, 6375, 385});
+    line.text = " ";
+    displayline = &line;
+    Game& game = g;
+    transfer = &add_button("transfer", {9120, 1140, 570, 495}, "arrow1", [&game] { transfer_bank(game); });
+    transfer->on_release = [this] { transfer->show("arrow1"); };
+
+    const int reel_left[4] = {0, 2160, 4560, 6960};
+    for (int r = 1; r <= 3; ++r)
+        reel[r] = &add_button("reel" + std::to_string(r), {reel_left[r], 2000, 2160, 4680}, {}, [] {});
+
+    Picture1 = &add_picture("Picture1", {240, 1920, 1545, 2735}, "nudge0");
+    nudgenow = &add_picture("nudgenow", {240, 4920, 1545, 1200}, "nudgenowpicdark");
+    trailheld = &add_picture("trailheld", {9120, 5040, 930, 750});
+    trailheld->visible = false;
+
+    // the number trail: square 1 at the bottom, the bonus square fourth
+    static const char* const names[10] = {"", "numberone", "numbertwo", "numberthree", "numberfour",
+                                          "numberfive", "numbersix", "numberseven", "numbereight",
+                                          "numbernine"};
+    static const int tops[10] = {0, 6360, 5760, 5160, 4680, 4080, 3480, 2880, 2280, 1680};
+    for (int i = 1; i <= 9; ++i) {
+        Widget& w = add_widget(WidgetKind::TextLamp, names[i], {10080, tops[i], 1935, i == 4 ? 495 : 615});
+        w.text = i == 4 ? "B O N U S" : std::to_string(i);
+        w.backcolour = 192;
+        w.forecolour = 0;
+        w.font_size = i == 4 ? 12 : 18;
+        trail[i] = &w;
+    }
+
+    Picture3 = &add_picture("Picture3", {0, 6960, 12015, 1935}, "bottom");
+    cancelbutton = &add_button("cancelbutton", {360, 7200, 1230, 1055}, "cancelpicdark", [] {});
+    const int hold_left[4] = {0, 2640, 5160, 7560};
+    for (int r = 1; r <= 3; ++r)
+        hold[r] = &add_button("hold" + std::to_string(r), {hold_left[r], 7200, 1230, 1055}, "holdpicdark", [] {});
+    stopper = &add_button("stopper", {9120, 7200, 1230, 1055}, "stoppicdark", [] {});
+    stopper->enabled = false;
+    start = &add_button("start", {10560, 7080, 1400, 1200}, "startpicdark", [] {});
+
+    butflash = &add_timer("butflash", 130, true, [] {});
+    startattract = &add_timer("startattract", 10000, false, [] {});
+    scrolltimer = &add_timer("scrolltimer", 100, false, [] {});
+    attracthold = &add_timer("attracthold", 60, false, [] {});
+    flashtimer = &add_timer("flashtimer", 0, false, [] {});
+    banktocredits = &add_timer("banktocredits", 50, false, [&game] { banktocredits_tick(game); });
+    wintobank = &add_timer("wintobank", 50, false, [] {});
+}
+
+void Cabinet::bind_vars() {
+    FieldTable& v = vars();
+    bind(v, "reel_held", reel_held);
+    bind(v, "line_number", line_number);
+    bind(v, "held_number", held_number);
+    bind(v, "spin_step", spin_step);
+    bind(v, "spin_in_armed", spin_in_armed);
+    bind(v, "dont_hold_any", dont_hold_any);
+    bind(v, "bad_hold_pressed", bad_hold_pressed);
+    bind(v, "holds_offered", holds_offered);
+    bind(v, "pair_holds", pair_holds);
+    bind(v, "effect_step", effect_step);
+    bind(v, "text_step", text_step);
+    bind(v, "restart_sequence", restart_sequence);
+    bind(v, "nudge_draw", nudge_draw);
+    bind(v, "add_step", add_step);
+    bind(v, "nudge_phase", nudge_phase);
+    bind(v, "trail_busy", trail_busy);
+    bind(v, "transfer_step", transfer_step);
+    bind(v, "pay_phase", pay_phase);
+    bind(v, "end_phase", end_phase);
+    bind(v, "flash_phase", flash_phase);
+    bind(v, "scroll_step", scroll_step);
+    bind(v, "chase_step", chase_step);
+    bind(v, "trail_position", trail_position);
+    bind(v, "award_step", award_step);
+    bind(v, "win_flash_phase", win_flash_phase);
+    bind(v, "climb_pair", climb_pair);
+    bind(v, "repeat_phase", repeat_phase);
+    bind(v, "pause_seconds", pause_seconds);
+}
+
+}  // namespace scorvix

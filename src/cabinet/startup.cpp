@@ -1,0 +1,130 @@
+// Start-up, a new game, window events and the way out of the cabinet.
+#include "cabinet/cabinet.h"
+#include "runtime/game.h"
+#include "runtime/machine_files.h"
+#include "runtime/money.h"
+#include "runtime/screen_factory.h"
+#include "trail/trail_lamps.h"
+
+namespace scorvix {
+
+void Cabinet::show_bank_and_credits() {
+    displayline->text = bank_and_credits_text(g.state.bank, g.state.credits);
+}
+
+void Cabinet::show_bank_win_credits() {
+    displayline->text = bank_win_credits_text(g.state.bank, g.state.win, g.state.credits);
+}
+
+void Cabinet::on_load() { load_cabinet(g); }
+
+bool load_cabinet(Game& g) {
+    Cabinet& c = g.main();
+    c.background = "back_pic";
+    c.Picture1->show("nudge0");
+    c.nudgenow->show("nudgenowpicdark");
+    c.Picture3->show("bottom");
+    c.caption = "Scorvix v" + g.state.version_text + " by Marrowquill Studio";
+
+    if (std::string err = load_machine_state(g.state, g.data_dir); !err.empty()) {
+        g.start_failed = true;
+        g.message({"Scorvix", "Scorvix cannot start.\n\n" + err +
+                                  "\n\nThe file has been left exactly as it was.",
+                   DialogIcon::Critical, DialogButtons::Ok, [&g](DialogAnswer) { g.end_program(); }});
+        return false;
+    }
+    update_payout_percent(g.state);
+    tick_options_from_state(g);
+
+    c.dont_hold_any = "false";
+    c.scroll_step = 1;
+    c.add_step = 1;
+    c.climb_pair = 1;
+    c.repeat_phase = 1;
+    c.pause_seconds = 1;
+    new_game(g);
+    show_reels(g);
+    return true;
+}
+
+void new_game(Game& g) {
+    Cabinet& c = g.main();
+    MachineState& m = g.state;
+    m.bank = 0.0f;
+    m.win = 0.0f;
+    m.credits = 10.0f;
+    c.spin_in_armed = "false";
+    c.show_bank_and_credits();
+
+    c.cancelbutton->show("cancelpicdark");
+    for (int r = 1; r <= 3; ++r)
+        if (!c.reel_held[r]) c.hold[r]->show("holdpicdark");
+    trail_all_dark(c);
+    c.nudgenow->show("nudgenowpicdark");
+    c.Picture1->show("nudge0");
+
+    c.transfer->enable();
+    c.scrolltimer->disable();
+    c.butflash->enable();
+    c.attracthold->disable();
+    c.flashtimer->disable();
+    m.nudges = 0;
+
+    c.toplogo->show("title");
+    c.trailheld->hide();
+    for (int r = 1; r <= 3; ++r) c.reel_held[r] = false;
+    hold_offer(g);
+    c.start->enable();
+}
+
+void Cabinet::activated() {
+    toplogo->show("title");
+    award_step = 0;
+    win_flash_phase = 0;
+}
+
+void Cabinet::deactivated() { transfer->enable(); }
+
+// The window never closes on its own: a close request leaves as Exit does.
+void Cabinet::close_requested() { save_and_exit(g); }
+
+namespace {
+
+void leave(Game& g) {
+    Cabinet& c = g.main();
+    MachineState& m = g.state;
+    if (m.bank > static_cast<float>(m.hiscore_value[10]) && m.bank >= 1.0f) {
+        m.new_score = m.bank;
+        m.credits = 0.0f;
+        m.bank = 0.0f;
+        c.show_bank_and_credits();
+        c.start->disable();
+        c.start->show("startpicdark");
+        c.cancelbutton->disable();
+        c.cancelbutton->show("cancelpicdark");
+        for (int r = 1; r <= 3; ++r) {
+            c.hold[r]->disable();
+            c.hold[r]->show("holdpicdark");
+        }
+        if (screen_available("entername")) {
+            g.show(g.load("entername"));
+            return;  // the name entry ends the program
+        }
+    }
+    g.end_program();
+}
+
+}  // namespace
+
+void save_and_exit(Game& g) {
+    g.state.exiting = 1;
+    if (std::string err = save_machine_state(g.state, g.data_dir); !err.empty()) {
+        // Say so rather than end as if the game had been kept.
+        g.message({"Scorvix", "Your game could not be saved.\n\n" + err, DialogIcon::Warning,
+                   DialogButtons::Ok, [&g](DialogAnswer) { leave(g); }});
+        return;
+    }
+    leave(g);
+}
+
+}  // namespace scorvix

@@ -1,0 +1,139 @@
+#include "runtime/datfile.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace scorvix {
+
+std::string single_text(float value) {
+    char buf[64];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    std::string s(buf, ec == std::errc() ? end : buf);
+    if (s == "-0") return "0";
+    // .25 rather than 0.25, -.25 rather than -0.25
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    return s;
+}
+
+void DatWriter::single(float value) { out_ += single_text(value) + "\r\n"; }
+
+void DatWriter::integer(std::int16_t value) { out_ += std::to_string(value) + "\r\n"; }
+
+void DatWriter::text(std::string_view value) {
+    out_ += '"';
+    out_ += value;
+    out_ += "\"\r\n";
+}
+
+DatReader::DatReader(std::string file_name, std::string_view bytes)
+    : file_(std::move(file_name)), in_(bytes) {}
+
+bool DatReader::fail(int line, const std::string& message) {
+    if (error_.empty()) error_ = file_ + ", line " + std::to_string(line) + ": " + message;
+    return false;
+}
+
+static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+// One item: leading blanks and empty lines skipped; a quoted item runs to its
+// closing quote; an unquoted one to the next comma or line end. The comma or
+// line end after it is consumed.
+std::optional<std::string> DatReader::raw_item(bool& quoted) {
+    if (failed()) return std::nullopt;
+    while (pos_ < in_.size() && (is_blank(in_[pos_]) || in_[pos_] == '\r' || in_[pos_] == '\n')) {
+        if (in_[pos_] == '\n') ++line_;
+        ++pos_;
+    }
+    item_line_ = line_;
+    if (pos_ >= in_.size()) {
+        fail(line_, "the file ends early; more items were expected");
+        return std::nullopt;
+    }
+    std::string item;
+    quoted = in_[pos_] == '"';
+    if (quoted) {
+        std::size_t close = in_.find('"', pos_ + 1);
+        std::size_t eol = in_.find_first_of("\r\n", pos_ + 1);
+        if (close == std::string_view::npos || (eol != std::string_view::npos && eol < close)) {
+            fail(line_, "a text is missing its closing quote");
+            return std::nullopt;
+        }
+        item = std::string(in_.substr(pos_ + 1, close - pos_ - 1));
+        pos_ = close + 1;
+    }
+    std::size_t stop = in_.find_first_of(",\r\n", pos_);
+    if (stop == std::string_view::npos) stop = in_.size();
+    std::string_view rest = in_.substr(pos_, stop - pos_);
+    if (!quoted) {
+        while (!rest.empty() && is_blank(rest.back())) rest.remove_suffix(1);
+        item = std::string(rest);
+    } else {
+        for (char c : rest)
+            if (!is_blank(c)) {
+                fail(line_, "unexpected text after a closing quote");
+                return std::nullopt;
+            }
+    }
+    pos_ = stop;
+    if (pos_ < in_.size() && in_[pos_] == ',') {
+        ++pos_;
+    } else if (pos_ < in_.size()) {
+        if (in_[pos_] == '\r') ++pos_;
+        if (pos_ < in_.size() && in_[pos_] == '\n') {
+            ++pos_;
+            ++line_;
+        }
+    }
+    return item;
+}
+
+bool DatReader::number(double& out, std::string_view what) {
+    bool quoted = false;
+    auto item = raw_item(quoted);
+    if (!item) return false;
+    std::string_view s = *item;
+    if (quoted || s.empty())
+        return fail(item_line_, what.empty() ? "a number was expected" : std::string(what));
+    if (s.front() == '+') s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(out))
+        return fail(item_line_, "a number was expected but the line holds \"" + *item + "\"");
+    return true;
+}
+
+bool DatReader::single(float& out) {
+    bool quoted = false;
+    auto item = raw_item(quoted);
+    if (!item) return false;
+    std::string_view s = *item;
+    if (!quoted && !s.empty() && s.front() == '+') s.remove_prefix(1);
+    float v = 0.0f;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (quoted || s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+        return fail(item_line_, "a number was expected but the line holds \"" + *item + "\"");
+    out = v;
+    return true;
+}
+
+bool DatReader::integer(std::int16_t& out) {
+    double v = 0;
+    if (!number(v, {})) return false;
+    double r = std::nearbyint(v);
+    if (r < -32768.0 || r > 32767.0)
+        return fail(item_line_, "the number is too large for this item");
+    out = static_cast<std::int16_t>(r);
+    return true;
+}
+
+bool DatReader::text(std::string& out) {
+    bool quoted = false;
+    auto item = raw_item(quoted);
+    if (!item) return false;
+    if (!quoted) return fail(item_line_, "a text in double quotes was expected");
+    out = *item;
+    return true;
+}
+
+}  // namespace scorvix

@@ -1,0 +1,52 @@
+// The line-oriented comma-separated text format of game.dat and hscore.dat.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace scorvix {
+
+// Writes one item per line, each followed by CR LF.
+class DatWriter {
+public:
+    void single(float value);
+    void integer(std::int16_t value);
+    void text(std::string_view value);
+    const std::string& bytes() const { return out_; }
+
+private:
+    std::string out_;
+};
+
+// Shortest decimal text that reads back to the same single bit for bit,
+// with no zero before the point (.25, -.5, 80, 1234.56).
+std::string single_text(float value);
+
+// Reads items one at a time; the first problem is kept as a message that
+// names the file and the line.
+class DatReader {
+public:
+    DatReader(std::string file_name, std::string_view bytes);
+
+    bool single(float& out);
+    bool integer(std::int16_t& out);
+    bool text(std::string& out);
+
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+private:
+    std::optional<std::string> raw_item(bool& quoted);
+    bool number(double& out, std::string_view what);
+    bool fail(int line, const std::string& message);
+
+    std::string file_;
+    std::string_view in_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+    int item_line_ = 1;
+    std::string error_;
+};
+
+}  // namespace scorvix

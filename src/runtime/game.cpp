@@ -1,0 +1,182 @@
+#include "runtime/game.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "cabinet/cabinet.h"
+#include "runtime/screen_factory.h"
+
+namespace scorvix {
+
+Game::Game(Ports p, std::filesystem::path dir) : seq(p.clock), ports(p), data_dir(std::move(dir)) {
+    bind_machine_state(fields, state);
+}
+
+Game::~Game() {
+    // screens detach their timers as they go
+    unloaded_.clear();
+    active_ = nullptr;
+    main_ = nullptr;
+    for (auto it = load_order_.rbegin(); it != load_order_.rend(); ++it) screens_.erase(*it);
+}
+
+void Game::start_up() {
+    Screen& splash = load("software");
+    if (!start_failed) show(splash);
+}
+
+Screen* Game::find(std::string_view name) {
+    auto it = screens_.find(name);
+    return it == screens_.end() ? nullptr : it->second.get();
+}
+
+Screen& Game::load(std::string_view name) {
+    if (Screen* s = find(name)) return *s;
+    // Register the screen before its load step runs, so that the load step
+    // can already be found by name (the splash loads the cabinet from its own).
+    auto& slot = screens_[std::string(name)];
+    load_order_.push_back(std::string(name));
+    slot = make_screen(*this, name);
+    if (!slot) {
+        screens_.erase(screens_.find(name));
+        load_order_.pop_back();
+        throw std::logic_error("no screen named " + std::string(name));
+    }
+    Screen& s = *slot;
+    if (name == "main") main_ = &static_cast<Cabinet&>(s);
+    s.on_load();
+    return s;
+}
+
+Cabinet& Game::main() {
+    if (!main_) main_ = &static_cast<Cabinet&>(load("main"));
+    return *main_;
+}
+
+void Game::show(Screen& s) {
+    s.shown = true;
+    activate(s);
+}
+
+void Game::hide(Screen& s) {
+    s.shown = false;
+    if (active_ == &s) {
+        active_ = nullptr;
+        if (main_ && main_ != &s && main_->shown) activate(*main_);
+    }
+}
+
+void Game::unload(Screen& s) {
+    auto it = screens_.find(s.name());
+    if (it == screens_.end()) return;
+    for (auto& t : s.timers()) seq.detach(*t);
+    s.shown = false;
+    std::unique_ptr<Screen> gone = std::move(it->second);
+    screens_.erase(it);
+    std::erase(load_order_, gone->name());
+    if (main_ == gone.get()) main_ = nullptr;
+    bool was_active = active_ == gone.get();
+    if (was_active) active_ = nullptr;
+    unloaded_.push_back(std::move(gone));  // destroyed once the running handler is done
+    if (was_active && main_ && main_->shown) activate(*main_);
+}
+
+void Game::activate(Screen& s) {
+    if (active_ == &s || exited_) return;
+    Screen* before = active_;
+    active_ = &s;
+    if (before) {
+        before->deactivated();
+        if (before->closes_on_deactivate && find(before->name()) == before) unload(*before);
+    }
+    if (active_ == &s) s.activated();
+}
+
+std::vector<Screen*> Game::screens() const {
+    std::vector<Screen*> out;
+    for (const auto& n : load_order_) out.push_back(screens_.find(n)->second.get());
+    return out;
+}
+
+std::vector<std::string> Game::screen_names() { return known_screen_names(); }
+
+void Game::cue(std::string_view file) {
+    if (state.sound == "on") ports.cues.play(std::string(file));
+}
+
+int Game::draw(int n) {
+    if (n < 1) return 1;
+    int v = ports.random.draw(n);
+    return std::clamp(v, 1, n);
+}
+
+void Game::message(Dialog d) { dialogs_.push_back(std::move(d)); }
+
+void Game::end_program() {
+    exited_ = true;
+    for (Screen* s : screens())
+        for (auto& t : s->timers()) t->enabled = false;
+}
+
+void Game::collect() {
+    if (!seq.busy()) unloaded_.clear();
+}
+
+bool Game::press(Screen& s, Widget& w) {
+    collect();
+    if (input_blocked() || !s.shown || !w.visible || !w.enabled || !w.on_press) return false;
+    w.on_press();
+    return true;
+}
+
+bool Game::release(Screen& s, Widget& w) {
+    collect();
+    if (input_blocked() || !s.shown || !w.visible || !w.enabled || !w.on_release) return false;
+    w.on_release();
+    return true;
+}
+
+bool Game::pick_menu(Screen& s, std::string_view entry) {
+    collect();
+    if (input_blocked()) return false;
+    MenuEntry* e = s.menu_entry(entry);
+    if (!e || !e->on_pick) return false;
+    e->on_pick();
+    return true;
+}
+
+void Game::window_activated(Screen& s) {
+    collect();
+    if (exited_) return;
+    activate(s);
+}
+
+void Game::request_close(Screen& s) {
+    collect();
+    if (input_blocked()) return;
+    s.close_requested();
+}
+
+void Game::key(Screen& s, int code) {
+    collect();
+    if (input_blocked()) return;
+    s.key_pressed(code);
+}
+
+void Game::answer(DialogAnswer a) {
+    collect();
+    if (dialogs_.empty()) return;
+    Dialog d = std::move(dialogs_.front());
+    dialogs_.erase(dialogs_.begin());
+    if (d.on_answer) d.on_answer(a);
+}
+
+void Game::deliver_due_ticks() {
+    collect();
+    if (exited_) return;
+    while (!exited_ && seq.deliver_one()) {
+    }
+    collect();
+}
+
+}  // namespace scorvix

@@ -1,0 +1,99 @@
+// Game owns everything for one run: the machine state, the sequencer, the
+// screens and the ports. Front ends feed input in and render the screens.
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "runtime/fields.h"
+#include "runtime/machine_state.h"
+#include "runtime/ports.h"
+#include "runtime/screen.h"
+#include "runtime/sequencer.h"
+
+namespace scorvix {
+
+class Cabinet;
+
+struct Ports {
+    Clock& clock;
+    Random& random;
+    CuePlayer& cues;
+    Browser& browser;
+    SystemInfo& sysinfo;
+};
+
+class Game {
+public:
+    Game(Ports ports, std::filesystem::path data_dir);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    MachineState state;
+    Sequencer seq;
+    Ports ports;
+    const std::filesystem::path data_dir;
+    FieldTable fields;  // the machine state by name
+    // Where the Help menu's entries lead; the front end sets them.
+    std::string help_address = "help/scorvix/help.htm";
+    std::string home_address = "https://www.marrowquill.example/";
+    bool start_failed = false;  // a data file could not be read
+
+    // The program's entry: the splash loads, which loads the cabinet.
+    void start_up();
+
+    // Screens. A reference to a screen that is not loaded loads it first,
+    // with its design-time values.
+    Screen* find(std::string_view name);
+    Screen& load(std::string_view name);
+    Cabinet& main();
+    bool has_main() const { return main_ != nullptr; }
+    void show(Screen& s);
+    void hide(Screen& s);
+    void unload(Screen& s);
+    void activate(Screen& s);
+    Screen* active() const { return active_; }
+    // Loaded screens in the order they were loaded.
+    std::vector<Screen*> screens() const;
+    static std::vector<std::string> screen_names();
+
+    // What handlers use.
+    void cue(std::string_view file);
+    int draw(int n);
+    void pause(int seconds) { seq.pause(seconds); }
+    void message(Dialog d);
+    void end_program();
+
+    // Input from a front end. Each is one step of the user-interface loop.
+    bool press(Screen& s, Widget& w);
+    bool release(Screen& s, Widget& w);
+    bool pick_menu(Screen& s, std::string_view entry);
+    void window_activated(Screen& s);
+    void request_close(Screen& s);
+    void key(Screen& s, int code);
+    void answer(DialogAnswer a);
+    void deliver_due_ticks();
+
+    const Dialog* dialog() const { return dialogs_.empty() ? nullptr : &dialogs_.front(); }
+    bool exited() const { return exited_; }
+    bool input_blocked() const { return exited_ || !dialogs_.empty() || seq.busy(); }
+
+private:
+    void collect();
+
+    std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
+    std::vector<std::string> load_order_;
+    std::vector<std::unique_ptr<Screen>> unloaded_;
+    Cabinet* main_ = nullptr;
+    Screen* active_ = nullptr;
+    std::vector<Dialog> dialogs_;
+    bool exited_ = false;
+};
+
+}  // namespace scorvix

@@ -1,0 +1,23 @@
+// game.dat and hscore.dat: reading at start-up, writing at exit.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace scorvix {
+
+struct MachineState;
+
+// An empty text means success; otherwise a message naming the file and line.
+// On failure the state may hold some values already read; start-up stops.
+std::string load_machine_state(MachineState& m, const std::filesystem::path& dir);
+std::string save_machine_state(const MachineState& m, const std::filesystem::path& dir);
+std::string save_high_scores(const MachineState& m, const std::filesystem::path& dir);
+
+std::string game_dat_bytes(const MachineState& m);
+std::string hscore_dat_bytes(const MachineState& m);
+
+// Writes a temporary file in the same folder, flushes it and renames it over
+// the old one, so an interrupted save never leaves a torn file.
+std::string write_file_atomic(const std::filesystem::path& file, const std::string& bytes);
+
+}  // namespace scorvix

@@ -1,0 +1,66 @@
+// The one record of everything more than one screen reads or writes.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace scorvix {
+
+// Arrays are indexed from 1, as the rules index them; element 0 is unused.
+template <typename T, std::size_t N>
+using Array1 = std::array<T, N + 1>;
+
+// Nearest valid index for a table of 1..n: a stored reel stop of 0 or 17
+// must never read outside a table.
+constexpr int clamp_index(int i, int n) { return i < 1 ? 1 : i > n ? n : i; }
+
+struct MachineState {
+    // money meters (not saved)
+    float credits = 0.0f;
+    float bank = 0.0f;
+    float win = 0.0f;
+
+    // accounting (game.dat)
+    float money_in = 0.0f;
+    float money_out = 0.0f;
+    float payout_percent = 0.0f;
+    float last_win = 0.0f;
+    float cash_float = 0.0f;
+    float cash_box = 0.0f;
+    float main_fund = 0.0f;
+    float reserve_fund = 0.0f;
+    float house_take = 0.0f;
+    float cash_pot = 0.0f;
+
+    // reels
+    Array1<std::int16_t, 3> reel_pos{0, 1, 1, 1};
+    Array1<std::string, 3> line_symbol{"", "cherry", "cherry", "cherry"};
+
+    // options (game.dat)
+    std::string sound = "on";
+    std::string flash_logo = "yes";
+    std::int16_t reelspin_mode = 1;
+    std::int16_t display_colour = 1;
+
+    // play state shared between screens
+    std::int16_t nudges = 0;
+    std::string award_name;
+    float bonus_cash = 0.0f;
+    float belt_counter = 0.0f;
+    std::string pickawin_flag = "no";
+    std::int16_t pickawin_count = 0;
+    std::int16_t pickawin_target = 0;
+    std::int16_t winspins_left = 0;
+    float streak_total = 0.0f;
+    std::string invincible = "no";
+    std::string fastcash_direction = "up";
+    std::string version_text;
+
+    // high-score table (hscore.dat)
+    Array1<std::int16_t, 10> hiscore_value{};
+    Array1<std::string, 10> hiscore_name{};
+    float new_score = 0.0f;
+    std::int16_t exiting = 0;
+};
+
+}  // namespace scorvix

@@ -1,0 +1,93 @@
+// Named interval timers and the engine that delivers their ticks one at a
+// time, in the order they fell due, never re-entering a handler.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace scorvix {
+
+class Sequencer;
+
+struct Timer {
+    std::string name;
+    int interval = 0;  // ms, 0..65535; 0 never ticks
+    bool enabled = false;
+    std::function<void()> handler;
+
+    void enable();
+    void disable();
+    void set_enabled(bool on);
+    void set_interval(int ms);
+    bool running() const { return enabled && interval > 0; }
+
+    // scheduling, kept by the sequencer
+    Sequencer* seq = nullptr;
+    std::int64_t due = 0;
+    std::uint64_t order = 0;
+    std::uint64_t generation = 0;  // bumped by every enable / set_interval
+};
+
+// Where the time comes from: the virtual clock of tests and the driver, or
+// the desktop's monotonic clock.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t now_ms() = 0;          // monotonic
+    virtual std::int64_t time_of_day_ms() = 0;  // 0 .. 86 399 999
+    // Blocks for ms: no tick and no input is delivered meanwhile.
+    virtual void block_ms(std::int64_t ms) = 0;
+};
+
+class VirtualClock : public Clock {
+public:
+    explicit VirtualClock(std::int64_t start_time_of_day_ms = 12 * 3600 * 1000) : tod0_(start_time_of_day_ms) {}
+    std::int64_t now_ms() override { return now_; }
+    std::int64_t time_of_day_ms() override { return (tod0_ + now_) % 86400000; }
+    void block_ms(std::int64_t ms) override { now_ += ms; }
+    void set_now(std::int64_t t) { now_ = t; }
+
+private:
+    std::int64_t tod0_;
+    std::int64_t now_ = 0;
+};
+
+class Sequencer {
+public:
+    static constexpr std::int64_t never = std::numeric_limits<std::int64_t>::max();
+
+    explicit Sequencer(Clock& clock) : clock_(clock) {}
+
+    Clock& clock() { return clock_; }
+    void attach(Timer& t);
+    void detach(Timer& t);
+
+    // The earliest due time of any running timer, or `never`.
+    std::int64_t next_due() const;
+    // Delivers the earliest tick due at or before now; false when none is.
+    bool deliver_one();
+    // Delivers every tick due up to now, one at a time.
+    void deliver_due();
+    // Virtual time: advances the clock to `until`, delivering every tick due
+    // on the way at its own due time.
+    void run_virtual(VirtualClock& vc, std::int64_t until);
+
+    bool busy() const { return busy_; }
+
+    // The blocking wait of the award sequences: until the whole-second count
+    // of the time of day has grown by `seconds`.
+    void pause(int seconds);
+
+private:
+    friend struct Timer;
+    void schedule(Timer& t);
+
+    Clock& clock_;
+    std::vector<Timer*> timers_;
+    std::uint64_t order_ = 0;
+    bool busy_ = false;
+};
+
+}  // namespace scorvix

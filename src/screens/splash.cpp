@@ -1,0 +1,36 @@
+#include "screens/splash.h"
+
+#include "cabinet/cabinet.h"
+#include "runtime/game.h"
+
+namespace scorvix {
+
+Splash::Splash(Game& game) : Screen(game, "software") {
+    width = 7200;
+    height = 4800;
+    resizable = false;
+    background = "splash";
+    artwork = &add_picture("artwork", {0, 0, 7200, 4800}, "splash");
+    Timer1 = &add_timer("Timer1", 20, true, [this] { timer1_tick(); });
+    bind(vars(), "ticks", ticks);
+}
+
+void Splash::on_load() {
+    g.state.version_text = "1.32";
+    g.load("main");
+}
+
+void Splash::timer1_tick() {
+    ticks += 1;
+    if (g.start_failed) {
+        Timer1->disable();
+        return;
+    }
+    if (ticks < 35) return;
+    Timer1->disable();
+    Game& game = g;
+    game.unload(*this);  // this screen is gone after the tick
+    game.show(game.main());
+}
+
+}  // namespace scorvix

@@ -1,0 +1,20 @@
+// The splash screen `software`: title artwork while the cabinet loads.
+#pragma once
+#include "runtime/screen.h"
+
+namespace scorvix {
+
+class Splash : public Screen {
+public:
+    explicit Splash(Game& g);
+    void on_load() override;
+
+    Widget* artwork;
+    Timer* Timer1;
+    int ticks = 0;
+
+private:
+    void timer1_tick();
+};
+
+}  // namespace scorvix

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "runtime/datfile.h"
+#include "runtime/machine_files.h"
+#include "runtime/machine_state.h"
+
+using namespace scorvix;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        path = fs::temp_directory_path() / ("scorvix-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+    void write(const char* name, const std::string& bytes) const {
+        std::ofstream(path / name, std::ios::binary) << bytes;
+    }
+    std::string read(const char* name) const {
+        std::ifstream in(path / name, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+};
+
+const std::string kGame =
+    "100\r\n80\r\n0\r\n125\r\n0\r\n0\r\n0\r\n0\r\n10\r\n1\r\n5\r\n11\r\n1\r\n\"on\"\r\n\"yes\"\r\n1\r\n";
+
+std::string hscore() {
+    std::string s;
+    for (int i = 10; i >= 1; --i) s += std::to_string(i * 10) + "\r\n";
+    for (int i = 1; i <= 10; ++i) s += "\"P" + std::to_string(i) + "\"\r\n";
+    return s;
+}
+
+}  // namespace
+
+TEST(SingleText, ShortestFormWithoutLeadingZero) {
+    struct Case { float v; const char* text; };
+    for (Case c : {Case{0.25f, ".25"}, Case{80.0f, "80"}, Case{125.0f, "125"}, Case{1234.56f, "1234.56"},
+                   Case{-0.25f, "-.25"}, Case{0.0f, "0"}, Case{-0.0f, "0"}, Case{0.2f, ".2"}, Case{-12.4f, "-12.4"}})
+        EXPECT_EQ(single_text(c.v), c.text) << c.v;
+}
+
+TEST(MachineFiles, RoundTripIsBitForBit) {
+    TempDir d;
+    MachineState m;
+    const float values[] = {0.25f, 80.0f, 125.0f, 1234.56f, 0.1f + 0.2f, -3.4f, 1e-3f, 99999.99f, 0.0f};
+    m.money_in = values[0];
+    m.money_out = values[1];
+    m.last_win = values[2];
+    m.cash_float = values[3];
+    m.cash_box = values[4];
+    m.reserve_fund = values[5];
+    m.main_fund = values[6];
+    m.house_take = values[7];
+    m.cash_pot = values[8];
+    m.reel_pos = {0, 16, 1, -7};
+    m.reelspin_mode = 3;
+    m.sound = "off";
+    m.flash_logo = "no";
+    m.display_colour = 9;
+    for (int i = 1; i <= 10; ++i) {
+        m.hiscore_value[i] = static_cast<std::int16_t>(1000 - i);
+        m.hiscore_name[i] = "NAME, " + std::to_string(i);
+    }
+    ASSERT_EQ(save_machine_state(m, d.path), "");
+    MachineState r;
+    ASSERT_EQ(load_machine_state(r, d.path), "");
+    const float got[] = {r.money_in, r.money_out, r.last_win, r.cash_float, r.cash_box,
+                         r.reserve_fund, r.main_fund, r.house_take, r.cash_pot};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(values[i])) << i;
+    EXPECT_EQ(r.reel_pos, m.reel_pos);
+    EXPECT_EQ(r.reelspin_mode, 3);
+    EXPECT_EQ(r.sound, "off");
+    EXPECT_EQ(r.flash_logo, "no");
+    EXPECT_EQ(r.display_colour, 9);
+    EXPECT_EQ(r.hiscore_value, m.hiscore_value);
+    EXPECT_EQ(r.hiscore_name, m.hiscore_name);
+    EXPECT_FALSE(fs::exists(d.path / "game.dat.tmp"));
+}
+
+TEST(MachineFiles, BytesOnDisk) {
+    TempDir d;
+    MachineState m;
+    m.money_in = 100.25f;
+    m.money_out = 0.25f;
+    m.last_win = 1.2f;
+    m.cash_float = 125.0f;
+    m.reel_pos = {0, 1, 5, 11};
+    m.reelspin_mode = 1;
+    m.sound = "on";
+    m.flash_logo = "yes";
+    m.display_colour = 1;
+    m.hiscore_name[1] = "A\"B";  // a quote could not be read back
+    ASSERT_EQ(save_machine_state(m, d.path), "");
+    EXPECT_EQ(d.read("game.dat"),
+              "100.25\r\n.25\r\n1.2\r\n125\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n5\r\n11\r\n1\r\n\"on\"\r\n\"yes\"\r\n1\r\n");
+    EXPECT_EQ(d.read("hscore.dat").substr(0, 3), "0\r\n");
+    EXPECT_NE(d.read("hscore.dat").find("\"A'B\"\r\n"), std::string::npos);
+}
+
+TEST(MachineFiles, ReadsLeadingZeroBlanksAndCommas) {
+    TempDir d;
+    d.write("game.dat", "  0.25, 80\n0\n125\n0\n0\n0\n0\n10\n1\n5\n11\n2\n \"off\" \n\"no\"\n6\n");
+    d.write("hscore.dat", hscore());
+    MachineState m;
+    ASSERT_EQ(load_machine_state(m, d.path), "");
+    EXPECT_EQ(m.money_in, 0.25f);
+    EXPECT_EQ(m.money_out, 80.0f);
+    EXPECT_EQ(m.sound, "off");
+    EXPECT_EQ(m.display_colour, 6);
+    EXPECT_FLOAT_EQ(m.payout_percent, 32000.0f);
+}
+
+TEST(MachineFiles, BrokenFilesNameFileAndLineAndStayUntouched) {
+    struct Case { const char* file; std::string bytes; const char* expect; };
+    std::string word = kGame;
+    word.replace(word.find("125"), 3, "lots");
+    std::string noquote = kGame;
+    noquote.replace(noquote.find("\"on\""), 4, "\"on");
+    std::string bare = kGame;
+    bare.replace(bare.find("\"yes\""), 5, "yes");
+    std::string huge = kGame;
+    huge.replace(huge.find("\r\n5\r\n") + 2, 1, "70000");
+    const Case cases[] = {
+        {"game.dat", word, "game.dat, line 4:"},
+        {"game.dat", noquote, "game.dat, line 14:"},
+        {"game.dat", bare, "game.dat, line 15:"},
+        {"game.dat", huge, "game.dat, line 11:"},
+        {"game.dat", "100\r\n80\r\n", "game.dat, line 3:"},
+        {"game.dat", "", "game.dat, line 1:"},
+        {"hscore.dat", hscore().substr(0, hscore().size() - 6), "hscore.dat, line 20:"},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        d.write("game.dat", kGame);
+        d.write("hscore.dat", hscore());
+        d.write(c.file, c.bytes);
+        MachineState m;
+        std::string err = load_machine_state(m, d.path);
+        EXPECT_EQ(err.rfind(c.expect, 0), 0u) << err;
+        EXPECT_EQ(d.read(c.file), c.bytes);
+    }
+}
+
+TEST(MachineFiles, MissingFileIsNamed) {
+    TempDir d;
+    d.write("game.dat", kGame);
+    MachineState m;
+    std::string err = load_machine_state(m, d.path);
+    EXPECT_NE(err.find("hscore.dat"), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(d.path / "hscore.dat"));
+}
