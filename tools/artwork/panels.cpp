@@ -137,7 +137,7 @@ QImage title(bool alternate) {
     lettering(p, QRectF(px(9120) + px(570) + 14, band_top + 8, w - px(9690) - 30, h - band_top - 16),
               QStringLiteral("£15 JACKPOT"), gold, Qt::black, (h - band_top) * 0.55, 2);
 
-    const QRectF word(w * 0.2, 10, w * 0.6, band_top - 22);
+    const QRectF word(w * 0.22, 24, w * 0.56, band_top - 36);
     logo(p, word, alternate);
     const QColor glint = alternate ? QColor(255, 255, 255) : QColor(255, 240, 170);
     sparkle(p, {w * 0.19, band_top * 0.3}, band_top * 0.18, glint);
@@ -191,7 +191,7 @@ QImage bottom_panel() {
     return img;
 }
 
-// Cabinet background, 12060 x 8900 twips (the feature board uses it too).
+// Cabinet background, 12060 x 8900 twips; the feature board uses it too.
 QImage cabinet_background() {
     const int w = px(12060), h = px(8900);
     QImage img = blank(w, h);
@@ -200,39 +200,12 @@ QImage cabinet_background() {
     const QPointF centre(px(5640), px(4340));
     sunburst(p, img.rect(), centre, QColor(55, 0, 40), QColor(95, 8, 55), 64);
 
-    // Bezels round the three reel windows and their win-line pointers.
-    for (int left : {2160, 4560, 6960}) {
-        const QRectF win(px(left), px(2000), px(2160), px(4680));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 120));
-        p.drawRoundedRect(win.adjusted(-14, -14, 18, 20), 10, 10);
-        chrome_frame(p, win.adjusted(-12, -12, 12, 12), 9, 8);
+    // Both screens stand on it, so it carries no widget-specific frames:
+    // rays, a fine pattern of stars and the cabinet's chrome edge.
+    for (int i = 0; i < 60; ++i) {
+        const QPointF c(std::fmod(i * 263.0 + 40, w), std::fmod(i * 151.0 + 90, h));
+        sparkle(p, c, 4 + (i % 5) * 2, QColor(255, 230, 170, 40 + (i % 3) * 25));
     }
-    const double line_y = px(2000 + 4680 / 2);
-    for (auto [x, dir] : {std::pair{px(2160) - 14.0, -1.0}, std::pair{px(9120) + 14.0, 1.0}}) {
-        QPainterPath a;
-        a.moveTo(x, line_y);
-        a.lineTo(x + dir * 26, line_y - 16);
-        a.lineTo(x + dir * 26, line_y + 16);
-        a.closeSubpath();
-        p.setPen(QPen(Qt::black, 1.5));
-        p.setBrush(QColor(255, 40, 30));
-        p.drawPath(a);
-    }
-
-    // Frame round the number trail column and the nudge column.
-    const QRectF trail(px(10080) - 10, px(1680) - 10, px(1935) + 20, px(6975 - 1680) + 20);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 150));
-    p.drawRoundedRect(trail, 10, 10);
-    chrome_frame(p, trail, 7, 10);
-    const QRectF nudge(px(240) - 10, px(1920) - 10, px(1545) + 20, px(6120 - 1920) + 20);
-    p.setBrush(QColor(0, 0, 0, 110));
-    p.drawRoundedRect(nudge, 10, 10);
-
-    // "TRAIL" legend above the held sign.
-    lettering(p, QRectF(px(9120), px(4500), px(930), px(450)), QStringLiteral("TRAIL"),
-              QColor(255, 205, 60), Qt::black, px(330), 2);
     chrome_frame(p, img.rect(), 6, 2);
     return img;
 }

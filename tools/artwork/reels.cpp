@@ -104,27 +104,37 @@ void window_frame(QPainter& p, const QRectF& r, bool win_line) {
     if (win_line) {
         const double y = r.center().y();
         const double t = r.width() * 0.075;
+        const double in = r.width() * 0.035;
         p.setPen(QPen(QColor(220, 0, 0, 110), 3));
         p.drawLine(QPointF(r.left() + t, y), QPointF(r.right() - t, y));
         p.setPen(QPen(QColor(60, 0, 0), 1.5));
         p.setBrush(QColor(230, 20, 20));
         QPainterPath left, right;
-        left.moveTo(r.left(), y - t * 0.8);
-        left.lineTo(r.left() + t * 1.2, y);
-        left.lineTo(r.left(), y + t * 0.8);
+        left.moveTo(r.left() + in, y - t * 0.8);
+        left.lineTo(r.left() + in + t * 1.2, y);
+        left.lineTo(r.left() + in, y + t * 0.8);
         left.closeSubpath();
-        right.moveTo(r.right(), y - t * 0.8);
-        right.lineTo(r.right() - t * 1.2, y);
-        right.lineTo(r.right(), y + t * 0.8);
+        right.moveTo(r.right() - in, y - t * 0.8);
+        right.lineTo(r.right() - in - t * 1.2, y);
+        right.lineTo(r.right() - in, y + t * 0.8);
         right.closeSubpath();
         p.drawPath(left);
         p.drawPath(right);
     }
+    // Chrome bezel round the glass.
+    const double bezel = r.width() * 0.035;
+    QLinearGradient chrome(r.topLeft(), r.bottomRight());
+    chrome.setColorAt(0, QColor(250, 250, 255));
+    chrome.setColorAt(0.35, QColor(130, 130, 140));
+    chrome.setColorAt(0.5, QColor(235, 235, 245));
+    chrome.setColorAt(0.7, QColor(80, 80, 90));
+    chrome.setColorAt(1, QColor(220, 220, 230));
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(25, 20, 20), 6));
-    p.drawRect(r.adjusted(3, 3, -3, -3));
-    p.setPen(QPen(QColor(255, 255, 255, 60), 2));
-    p.drawRect(r.adjusted(7, 7, -7, -7));
+    p.setPen(QPen(QBrush(chrome), bezel));
+    p.drawRect(r.adjusted(bezel / 2, bezel / 2, -bezel / 2, -bezel / 2));
+    p.setPen(QPen(QColor(20, 15, 15), 2));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.drawRect(r.adjusted(bezel, bezel, -bezel, -bezel));
     p.restore();
 }
 
