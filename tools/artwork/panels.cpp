@@ -237,17 +237,20 @@ QImage splash() {
     for (int i = 0; i < 3; ++i) {
         const QRectF r(x0 + i * (rw + gap), y0, rw, rh);
         p.fillRect(r, QColor(252, 248, 236));
-        const std::string above[] = {"grape", "grape", "grape"};
+        // The jackpot line: impulse on the line, its neighbours on the band
+        // above and below, cut off by the window.
+        p.save();
+        p.setClipRect(r);
         draw_symbol(p, band_symbol(15), QRectF(r.left() + 25, r.top() - 45, rw - 50, 100));
         draw_symbol(p, band_symbol(16), QRectF(r.left() + 15, r.top() + 65, rw - 30, 100));
         draw_symbol(p, band_symbol(1), QRectF(r.left() + 25, r.bottom() - 55, rw - 50, 100));
+        p.restore();
         QLinearGradient g(r.topLeft(), r.bottomLeft());
         g.setColorAt(0, QColor(0, 0, 0, 200));
         g.setColorAt(0.3, QColor(0, 0, 0, 0));
         g.setColorAt(0.7, QColor(0, 0, 0, 0));
         g.setColorAt(1, QColor(0, 0, 0, 200));
         p.fillRect(r, g);
-        p.fillRect(QRectF(r.left(), r.top() - 50, rw, 50), Qt::transparent);
         chrome_frame(p, r.adjusted(-8, -8, 8, 8), 7, 6);
     }
     p.setPen(QPen(QColor(255, 40, 30, 160), 3));
