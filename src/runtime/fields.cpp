@@ -23,7 +23,7 @@ static bool parse_number(std::string_view s, double& out) {
     return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
 
-void bind(FieldTable& t, const std::string& name, float& v) {
+void bind_field(FieldTable& t, const std::string& name, float& v) {
     t[name] = {[&v] { return number_text(v); },
                [&v](std::string_view s) {
                    float f = 0;
@@ -35,7 +35,7 @@ void bind(FieldTable& t, const std::string& name, float& v) {
                }};
 }
 
-void bind(FieldTable& t, const std::string& name, std::int16_t& v) {
+void bind_field(FieldTable& t, const std::string& name, std::int16_t& v) {
     t[name] = {[&v] { return std::to_string(v); },
                [&v](std::string_view s) {
                    double d = 0;
@@ -45,7 +45,7 @@ void bind(FieldTable& t, const std::string& name, std::int16_t& v) {
                }};
 }
 
-void bind(FieldTable& t, const std::string& name, int& v) {
+void bind_field(FieldTable& t, const std::string& name, int& v) {
     t[name] = {[&v] { return std::to_string(v); },
                [&v](std::string_view s) {
                    double d = 0;
@@ -55,7 +55,7 @@ void bind(FieldTable& t, const std::string& name, int& v) {
                }};
 }
 
-void bind(FieldTable& t, const std::string& name, bool& v) {
+void bind_field(FieldTable& t, const std::string& name, bool& v) {
     t[name] = {[&v] { return std::string(v ? "true" : "false"); },
                [&v](std::string_view s) {
                    if (s == "true" || s == "1") v = true;
@@ -65,7 +65,7 @@ void bind(FieldTable& t, const std::string& name, bool& v) {
                }};
 }
 
-void bind(FieldTable& t, const std::string& name, std::string& v) {
+void bind_field(FieldTable& t, const std::string& name, std::string& v) {
     t[name] = {[&v] { return v; },
                [&v](std::string_view s) {
                    v = s;
