@@ -1,0 +1,259 @@
+#include "desktop/desktop.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QUrl>
+
+#include "desktop/screen_window.h"
+
+namespace scorvix::desktop {
+
+namespace {
+
+qreal primary_dpr() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->devicePixelRatio() : 1.0;
+}
+
+}  // namespace
+
+Desktop::Desktop(const QString& data_dir, QObject* parent)
+    : QObject(parent),
+      data_dir_(data_dir),
+      cues_(data_dir + QStringLiteral("/sounds")),
+      images_(data_dir + QStringLiteral("/images"), primary_dpr()) {
+    game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_},
+                                   std::filesystem::path(data_dir.toStdString()));
+    game_->help_address =
+        QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm")).toString().toStdString();
+    // During the short blocking pause the windows show what the handler set.
+    clock_.before_block = [this] { repaint_changed(); };
+    tick_.setSingleShot(true);
+    tick_.setTimerType(Qt::PreciseTimer);
+    connect(&tick_, &QTimer::timeout, this, [this] {
+        if (game_->seq.busy()) return;  // a pause is running: its handler resumes later
+        after_core_call();
+    });
+    loader_.setInterval(0);
+    connect(&loader_, &QTimer::timeout, this, [this] { load_images_step(); });
+}
+
+Desktop::~Desktop() {
+    tick_.stop();
+    loader_.stop();
+    if (box_) delete box_.data();
+    windows_.clear();  // before the screens they show
+    game_.reset();
+}
+
+void Desktop::start() {
+    game_->start_up();
+    after_core_call();
+}
+
+ScreenWindow* Desktop::window_for(const std::string& screen) const {
+    auto it = windows_.find(screen);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void Desktop::press(Screen& s, Widget& w) {
+    if (game_->seq.busy()) return;
+    game_->press(s, w);
+    after_core_call();
+}
+
+void Desktop::release(Screen& s, Widget& w) {
+    if (game_->seq.busy()) return;
+    game_->release(s, w);
+    after_core_call();
+}
+
+void Desktop::pick_menu(Screen& s, const std::string& entry) {
+    if (game_->seq.busy()) return;
+    game_->pick_menu(s, entry);
+    after_core_call();
+}
+
+void Desktop::activated(Screen& s) {
+    if (!s.shown) return;
+    if (game_->seq.busy() || in_call_) {
+        pending_activation_ = s.name();  // fed in once the running step is done
+        return;
+    }
+    game_->window_activated(s);
+    after_core_call();
+}
+
+void Desktop::close_requested(Screen& s) {
+    if (game_->seq.busy()) return;
+    game_->request_close(s);
+    after_core_call();
+}
+
+void Desktop::key(Screen& s, int code) {
+    if (game_->seq.busy()) return;
+    game_->key(s, code);
+    after_core_call();
+}
+
+void Desktop::typed(Screen& s, Widget& w, const std::string& text) {
+    if (game_->seq.busy() || game_->input_blocked() || !s.shown) {
+        after_core_call();  // puts the model's text back
+        return;
+    }
+    w.text = text;
+    after_core_call();
+}
+
+void Desktop::answer(DialogAnswer a) {
+    game_->answer(a);
+    after_core_call();
+}
+
+void Desktop::frame_painted() {
+    if (painted_) return;
+    painted_ = true;
+    emit first_frame();
+    // The rest of the image store loads while the splash is up.
+    if (!images_.all_loaded()) loader_.start();
+}
+
+void Desktop::load_images_step() {
+    if (!images_.load_some(4)) loader_.stop();
+}
+
+void Desktop::after_core_call() {
+    if (in_call_) return;
+    if (game_->seq.busy()) {
+        repaint_changed();
+        return;
+    }
+    in_call_ = true;
+    for (int round = 0; round < 8; ++round) {
+        game_->deliver_due_ticks();
+        sync();
+        if (pending_activation_.empty() || game_->exited()) break;
+        Screen* s = game_->find(std::exchange(pending_activation_, {}));
+        if (!s || !s->shown) break;
+        game_->window_activated(*s);
+    }
+    in_call_ = false;
+    arm();
+    if (game_->exited() && !exit_signalled_) {
+        exit_signalled_ = true;
+        tick_.stop();
+        for (auto& [name, w] : windows_) w->hide();
+        emit exited();
+    }
+}
+
+void Desktop::arm() {
+    const std::int64_t due = game_->seq.next_due();
+    if (due == Sequencer::never || game_->exited()) {
+        tick_.stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, due - clock_.now_ms());
+    tick_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+}
+
+void Desktop::repaint_changed() {
+    for (auto& [name, w] : windows_) w->refresh();
+}
+
+void Desktop::place(ScreenWindow& w, Screen& s) {
+    QScreen* scr = QGuiApplication::primaryScreen();
+    const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1280, 1024);
+    QRect over = avail;
+    // Side screens open over the cabinet; the cabinet and the splash centred.
+    if (s.name() != "main" && s.name() != "software")
+        if (ScreenWindow* cab = window_for("main"); cab && cab->isVisible()) over = cab->frameGeometry();
+    const QSize size = w.frameGeometry().size().expandedTo(w.size());
+    QPoint at(over.center().x() - size.width() / 2, over.center().y() - size.height() / 2);
+    at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() - size.width())));
+    at.setY(std::clamp(at.y(), avail.top(), std::max(avail.top(), avail.bottom() - size.height())));
+    w.move(at);
+}
+
+void Desktop::sync() {
+    // Windows whose screen was unloaded (or replaced by a fresh load) go.
+    for (auto it = windows_.begin(); it != windows_.end();) {
+        Screen* s = game_->find(it->first);
+        if (s && s == it->second->screen()) {
+            ++it;
+            continue;
+        }
+        ScreenWindow* w = it->second.release();
+        w->detach();
+        w->hide();
+        w->deleteLater();  // it may be on the stack of this very call
+        it = windows_.erase(it);
+    }
+    for (Screen* s : game_->screens()) {
+        auto it = windows_.find(s->name());
+        if (it == windows_.end()) {
+            if (!s->shown) continue;  // a window is made when the screen is first shown
+            it = windows_.emplace(s->name(), std::make_unique<ScreenWindow>(*this, *s)).first;
+            place(*it->second, *s);
+        }
+        ScreenWindow& w = *it->second;
+        w.refresh();
+        if (s->shown && !w.isVisible()) {
+            w.show();
+        } else if (!s->shown && w.isVisible()) {
+            w.hide();
+        }
+    }
+    Screen* act = game_->active();
+    if (act != last_active_) {
+        last_active_ = act;
+        if (act) {
+            if (ScreenWindow* w = window_for(act->name()); w && w->isVisible()) {
+                w->raise();
+                w->activateWindow();
+            }
+        }
+    }
+    // Topmost windows stay above the others.
+    for (auto& [name, w] : windows_)
+        if (w->screen() && w->screen()->topmost && w->isVisible()) w->raise();
+    if (game_->dialog() && !box_) show_dialog();
+}
+
+void Desktop::show_dialog() {
+    const Dialog* dlg = game_->dialog();
+    if (!dlg) return;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (dlg->icon) {
+    case DialogIcon::None: icon = QMessageBox::NoIcon; break;
+    case DialogIcon::Question: icon = QMessageBox::Question; break;
+    case DialogIcon::Warning: icon = QMessageBox::Warning; break;
+    case DialogIcon::Critical: icon = QMessageBox::Critical; break;
+    case DialogIcon::Information: icon = QMessageBox::Information; break;
+    }
+    const bool yes_no = dlg->buttons == DialogButtons::YesNo;
+    auto* box = new QMessageBox(icon, QString::fromStdString(dlg->title), QString::fromStdString(dlg->text),
+                                yes_no ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    // Without a parent window, so that a screen unloaded meanwhile cannot
+    // take the box with it; the core holds input back until it is answered.
+    box->setWindowModality(Qt::ApplicationModal);
+    if (yes_no) box->setEscapeButton(QMessageBox::No);
+    connect(box, &QMessageBox::finished, this, [this, box, yes_no](int) {
+        QAbstractButton* b = box->clickedButton();
+        const QMessageBox::StandardButton sb = b ? box->standardButton(b) : QMessageBox::NoButton;
+        DialogAnswer a = DialogAnswer::Ok;
+        if (yes_no) a = sb == QMessageBox::Yes ? DialogAnswer::Yes : DialogAnswer::No;
+        box_ = nullptr;
+        answer(a);
+    });
+    box_ = box;
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+}  // namespace scorvix::desktop

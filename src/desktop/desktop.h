@@ -1,0 +1,87 @@
+// The desktop front end: owns the ports, the game and one window per shown
+// screen; forwards input to the core and keeps the windows in step with the
+// screen model after every call into the core.
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "desktop/image_store.h"
+#include "desktop/qt_ports.h"
+#include "runtime/game.h"
+
+#include <QMessageBox>
+
+namespace scorvix::desktop {
+
+class ScreenWindow;
+
+class Desktop : public QObject {
+    Q_OBJECT
+public:
+    // `data_dir` holds game.dat, hscore.dat, images/, sounds/ and help/.
+    explicit Desktop(const QString& data_dir, QObject* parent = nullptr);
+    ~Desktop() override;
+
+    // The splash loads (which loads the cabinet) and its window shows.
+    void start();
+
+    Game& game() { return *game_; }
+    ImageStore& images() { return images_; }
+    QtCuePlayer& cues() { return cues_; }
+    QtBrowser& browser() { return browser_; }
+    const QString& data_dir() const { return data_dir_; }
+    // The window of a screen, or null when it has none.
+    ScreenWindow* window_for(const std::string& screen) const;
+    QMessageBox* open_message_box() const { return box_; }
+
+    // Input from the windows; each is one step of the loop.
+    void press(Screen& s, Widget& w);
+    void release(Screen& s, Widget& w);
+    void pick_menu(Screen& s, const std::string& entry);
+    void activated(Screen& s);
+    void close_requested(Screen& s);
+    void key(Screen& s, int code);
+    void typed(Screen& s, Widget& w, const std::string& text);
+    void answer(DialogAnswer a);
+
+    // Called by a window after it painted its first frame.
+    void frame_painted();
+
+signals:
+    void first_frame();  // the first frame of the first window is on screen
+    void exited();       // the core has ended the program
+
+private:
+    void after_core_call();
+    void sync();
+    void repaint_changed();
+    void arm();
+    void show_dialog();
+    void place(ScreenWindow& w, Screen& s);
+    void load_images_step();
+
+    QString data_dir_;
+    QtClock clock_;
+    StdRandom random_;
+    QtCuePlayer cues_;
+    QtBrowser browser_;
+    QtSystemInfo sysinfo_;
+    std::unique_ptr<Game> game_;
+    ImageStore images_;
+    QTimer tick_;
+    QTimer loader_;
+    std::map<std::string, std::unique_ptr<ScreenWindow>> windows_;
+    Screen* last_active_ = nullptr;
+    std::string pending_activation_;
+    QPointer<QMessageBox> box_;
+    bool in_call_ = false;
+    bool painted_ = false;
+    bool exit_signalled_ = false;
+};
+
+}  // namespace scorvix::desktop

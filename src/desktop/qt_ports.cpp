@@ -1,0 +1,92 @@
+#include "desktop/qt_ports.h"
+
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSoundEffect>
+#include <QStandardPaths>
+#include <QTime>
+#include <QTimer>
+#include <QUrl>
+
+namespace scorvix::desktop {
+
+QtClock::QtClock() { since_.start(); }
+
+std::int64_t QtClock::now_ms() { return since_.elapsed(); }
+
+std::int64_t QtClock::time_of_day_ms() { return QTime::currentTime().msecsSinceStartOfDay(); }
+
+void QtClock::block_ms(std::int64_t ms) {
+    if (ms <= 0) return;
+    if (before_block) before_block();
+    const std::int64_t until = now_ms() + ms;
+    for (std::int64_t left = ms; left > 0; left = until - now_ms()) {
+        QEventLoop loop;
+        QTimer wake;
+        wake.setSingleShot(true);
+        wake.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&wake, &QTimer::timeout, &loop, &QEventLoop::quit);
+        wake.start(static_cast<int>(left));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+}
+
+StdRandom::StdRandom() {
+    std::random_device rd;
+    std::seed_seq seq{rd(), rd(), rd(), rd()};
+    gen_.seed(seq);
+}
+
+int StdRandom::draw(int n) {
+    if (n <= 1) return 1;
+    return std::uniform_int_distribution<int>(1, n)(gen_);
+}
+
+QtCuePlayer::QtCuePlayer(QString sounds_dir) : dir_(std::move(sounds_dir)) {}
+
+QtCuePlayer::~QtCuePlayer() { qDeleteAll(effects_); }
+
+void QtCuePlayer::play(const std::string& file) {
+    // A new cue stops the one still playing; nothing here ever waits.
+    if (current_) current_->stop();
+    current_ = nullptr;
+    const QString name = QString::fromStdString(file);
+    QSoundEffect* fx = effects_.value(name, nullptr);
+    if (!fx) {
+        const QString path = dir_ + '/' + name;
+        if (!QFileInfo(path).isFile()) return;  // a missing file is silent
+        fx = new QSoundEffect;
+        fx->setSource(QUrl::fromLocalFile(path));
+        effects_.insert(name, fx);
+    }
+    fx->play();  // plays once loaded when it is still loading
+    current_ = fx;
+    ++played_;
+}
+
+void QtBrowser::open(const std::string& address) {
+    last = address;
+    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));  // failures are ignored
+}
+
+std::optional<std::string> QtSystemInfo::read_value(const std::string& root, const std::string& key,
+                                                    const std::string& value) {
+    if (root != "HKEY_LOCAL_MACHINE" || key != "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO" || value != "PATH")
+        return std::nullopt;
+    for (const char* tool : {"hardinfo", "hardinfo2", "kinfocenter", "gnome-system-monitor", "lshw-gtk",
+                             "xfce4-taskmanager"}) {
+        QString path = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+        if (!path.isEmpty()) return path.toStdString();
+    }
+    return std::nullopt;
+}
+
+bool QtSystemInfo::file_exists(const std::string& path) { return QFileInfo(QString::fromStdString(path)).isFile(); }
+
+bool QtSystemInfo::run(const std::string& path) {
+    return QProcess::startDetached(QString::fromStdString(path), {});
+}
+
+}  // namespace scorvix::desktop

@@ -1,0 +1,108 @@
+// One generic window for any screen model: a canvas that paints the screen's
+// background and widgets at their twip geometry, and, for a screen with
+// menus, a menu bar built from the menu model.
+#pragma once
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTimer>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "runtime/screen.h"
+
+class QAction;
+class QLineEdit;
+
+namespace scorvix::desktop {
+
+class Desktop;
+
+class ScreenCanvas : public QWidget {
+    Q_OBJECT
+public:
+    ScreenCanvas(Desktop& d, Screen& s, QWidget* parent);
+    void detach() { screen_ = nullptr; }
+    // Compares the model with what was last drawn and repaints what changed.
+    void refresh();
+    QSize natural_size() const;  // the screen at 100 %, in pixels
+    QSize sizeHint() const override { return natural_size(); }
+    // A widget's rectangle in this canvas, in logical pixels.
+    QRect map_rect(const Rect& twips) const;
+    // The topmost visible widget under a point, or null.
+    Widget* widget_at(QPoint pos) const;
+    bool blinking() const { return blink_.isActive(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    struct Look {
+        std::string image, text;
+        std::uint32_t back = 0, fore = 0, colour = 0;
+        bool visible = false, blink = false, enabled = false;
+        int left = 0, top = 0, width = 0, height = 0, font_size = 0;
+        bool operator==(const Look&) const = default;
+    };
+    static Look look_of(const Widget& w);
+    void layout_scale();
+    void sync_edits();
+    void paint_widget(QPainter& p, const Widget& w, const QRect& r);
+    void paint_picture(QPainter& p, const std::string& image, const QRect& r);
+    void paint_display_line(QPainter& p, const Widget& w, const QRect& r);
+    QFont scaled_font(const QFont& base, int points) const;
+
+    Desktop& d_;
+    Screen* screen_;
+    std::vector<Look> looks_;
+    std::string background_;
+    std::uint32_t backcolour_ = 0;
+    double k_ = 1.0 / 15.0;  // logical pixels per twip
+    QPointF origin_;
+    QTimer blink_;
+    bool blink_on_ = true;
+    std::string pressed_;  // the widget the mouse went down on
+    std::map<std::string, QLineEdit*> edits_;
+    struct LedCache {
+        QString key;
+        QPixmap pixmap;
+    };
+    std::map<std::string, LedCache> led_cache_;
+    bool painted_ = false;
+};
+
+class ScreenWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ScreenWindow(Desktop& d, Screen& s);
+    ~ScreenWindow() override;
+    Screen* screen() const { return screen_; }
+    ScreenCanvas* canvas() const { return canvas_; }
+    // The screen is gone: the window only waits to be deleted.
+    void detach();
+    // Caption, menu ticks, stay-on-top and the canvas, from the model.
+    void refresh();
+    // The window's size for the screen at 100 %.
+    QSize natural_window_size() const;
+    QAction* menu_action(const std::string& entry) const;
+
+protected:
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void build_menus();
+
+    Desktop& d_;
+    Screen* screen_;
+    ScreenCanvas* canvas_;
+    std::map<std::string, QAction*> actions_;
+    std::string caption_;
+    bool topmost_ = false;
+};
+
+}  // namespace scorvix::desktop
