@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "runtime/machine_state.h"
 #include "runtime/screen.h"
@@ -39,6 +40,17 @@ public:
     Timer* flashtimer;
     Timer* banktocredits;
     Timer* wintobank;
+    Array1<Timer*, 3> reelspin{};  // reelspin1 .. reelspin3
+    Timer* start_spin_in;
+    Timer* dontholdany;
+    Timer* letemspin;
+    Timer* addnudges;
+    Timer* nudgetimer;
+    Timer* skill_nudges;
+    Timer* pseudo_nudges;
+    Timer* init_trail_timer;
+    Timer* trail_flash;
+    Timer* feature_start;
 
     // cabinet variables, by the names the rules use
     Array1<bool, 3> reel_held{};
@@ -69,7 +81,7 @@ public:
     int climb_pair = 1;
     int repeat_phase = 1;
     int pause_seconds = 1;
-    bool first_attract_pass = true;
+    int trail_flash_count = 0;
 
     // window events
     void activated() override;
@@ -97,5 +109,55 @@ void hold_offer(Game& g);
 // The transfer button's press and "Insert Coin": the bank onto the credits.
 void transfer_bank(Game& g);
 void banktocredits_tick(Game& g);
+// Ready for a play: no spin, payment, nudge, trail or award sequence runs,
+// no nudges are held and no prize of 1.00 or more waits.
+bool ready_for_play(Game& g);
+// A timer of the cabinet by name that is switched on; false when the
+// cabinet has no such timer.
+bool timer_on(Cabinet& c, std::string_view name);
+
+// The play cycle.
+void start_pressed(Game& g);
+void reset_for_play(Game& g);
+void spin_reels(Game& g);
+void reelspin_tick(Game& g, int timer);
+void stop_reel(Game& g, int r);
+void end_of_spin(Game& g);
+void startbut3(Game& g);
+void start_spin_in_tick(Game& g);
+void spin_in(Game& g);
+void spin_in_stop(Game& g, int r);
+
+// The pay table: the prize of a line of three, 0 when it pays nothing.
+float line_prize(std::string_view s1, std::string_view s2, std::string_view s3);
+void score_line(Game& g);
+
+// Holds, cancel and the skill offers.
+void hold_pressed(Game& g, int r);
+void check_pair_hold(Game& g);
+void cancel_pressed(Game& g);
+void release_holds(Game& g);
+void dont_hold_any_offer(Game& g);
+void dontholdany_tick(Game& g);
+void letemspin_tick(Game& g);
+
+// Nudges.
+void nudge_offer(Game& g);
+void nudge_reel(Game& g, int r);
+void skill_nudges_tick(Game& g);
+void pseudo_nudges_tick(Game& g);
+void addnudges_tick(Game& g);
+void nudgetimer_tick(Game& g);
+void work_out_trail_busy(Game& g);
+
+// Paying the win meter onto the bank.
+void wintobank_tick(Game& g);
+
+// Attract mode and the button flasher.
+void startattract_tick(Game& g);
+void scrolltimer_tick(Game& g);
+void attracthold_tick(Game& g);
+void flashtimer_tick(Game& g);
+void butflash_tick(Game& g);
 
 }  // namespace scorvix

@@ -2,6 +2,7 @@
 #include "cabinet/cabinet.h"
 
 #include "runtime/game.h"
+#include "trail/trail.h"
 
 namespace scorvix {
 
@@ -48,21 +49,41 @@ void Cabinet::layout() {
     }
 
     Picture3 = &add_picture("Picture3", {0, 6960, 12015, 1935}, "bottom");
-    cancelbutton = &add_button("cancelbutton", {360, 7200, 1230, 1055}, "cancelpicdark", [] {});
+    cancelbutton = &add_button("cancelbutton", {360, 7200, 1230, 1055}, "cancelpicdark",
+                               [&game] { cancel_pressed(game); });
     const int hold_left[4] = {0, 2640, 5160, 7560};
     for (int r = 1; r <= 3; ++r)
-        hold[r] = &add_button("hold" + std::to_string(r), {hold_left[r], 7200, 1230, 1055}, "holdpicdark", [] {});
-    stopper = &add_button("stopper", {9120, 7200, 1230, 1055}, "stoppicdark", [] {});
+        hold[r] = &add_button("hold" + std::to_string(r), {hold_left[r], 7200, 1230, 1055}, "holdpicdark",
+                              [&game, r] { hold_pressed(game, r); });
+    stopper = &add_button("stopper", {9120, 7200, 1230, 1055}, "stoppicdark", [&game] { stopper_pressed(game); });
     stopper->enabled = false;
-    start = &add_button("start", {10560, 7080, 1400, 1200}, "startpicdark", [] {});
+    start = &add_button("start", {10560, 7080, 1400, 1200}, "startpicdark", [&game] { start_pressed(game); });
 
-    butflash = &add_timer("butflash", 130, true, [] {});
-    startattract = &add_timer("startattract", 10000, false, [] {});
-    scrolltimer = &add_timer("scrolltimer", 100, false, [] {});
-    attracthold = &add_timer("attracthold", 60, false, [] {});
-    flashtimer = &add_timer("flashtimer", 0, false, [] {});
+    butflash = &add_timer("butflash", 130, true, [&game] { butflash_tick(game); });
+    startattract = &add_timer("startattract", 10000, false, [&game] { startattract_tick(game); });
+    scrolltimer = &add_timer("scrolltimer", 100, false, [&game] { scrolltimer_tick(game); });
+    attracthold = &add_timer("attracthold", 60, false, [&game] { attracthold_tick(game); });
+    flashtimer = &add_timer("flashtimer", 0, false, [&game] { flashtimer_tick(game); });
     banktocredits = &add_timer("banktocredits", 50, false, [&game] { banktocredits_tick(game); });
-    wintobank = &add_timer("wintobank", 50, false, [] {});
+    wintobank = &add_timer("wintobank", 50, false, [&game] { wintobank_tick(game); });
+
+    // the play cycle
+    for (int r = 1; r <= 3; ++r)
+        reelspin[r] = &add_timer("reelspin" + std::to_string(r), 50, false, [&game, r] { reelspin_tick(game, r); });
+    start_spin_in = &add_timer("start_spin_in", 200, false, [&game] { start_spin_in_tick(game); });
+    dontholdany = &add_timer("dontholdany", 10, false, [&game] { dontholdany_tick(game); });
+    letemspin = &add_timer("letemspin", 10, false, [&game] { letemspin_tick(game); });
+
+    // nudges
+    addnudges = &add_timer("addnudges", 350, false, [&game] { addnudges_tick(game); });
+    nudgetimer = &add_timer("nudgetimer", 120, false, [&game] { nudgetimer_tick(game); });
+    skill_nudges = &add_timer("skill_nudges", 120, false, [&game] { skill_nudges_tick(game); });
+    pseudo_nudges = &add_timer("pseudo_nudges", 100, false, [&game] { pseudo_nudges_tick(game); });
+
+    // the number trail
+    init_trail_timer = &add_timer("init_trail_timer", 50, false, [&game] { init_trail_tick(game); });
+    trail_flash = &add_timer("trail_flash", 50, false, [&game] { trail_flash_tick(game); });
+    feature_start = &add_timer("feature_start", 120, false, [&game] { feature_start_tick(game); });
 }
 
 void Cabinet::bind_vars() {
@@ -95,6 +116,7 @@ void Cabinet::bind_vars() {
     bind(v, "climb_pair", climb_pair);
     bind(v, "repeat_phase", repeat_phase);
     bind(v, "pause_seconds", pause_seconds);
+    bind(v, "trail_flash_count", trail_flash_count);
 }
 
 }  // namespace scorvix

@@ -116,7 +116,28 @@ void leave(Game& g) {
 
 }  // namespace
 
+namespace {
+
+// Leaving stops the cabinet's sequences; a prize being paid is paid in full
+// first, so the bank that is saved and scored holds all of it.
+void finish_payment(Game& g) {
+    Cabinet& c = g.main();
+    MachineState& m = g.state;
+    const bool paying = c.wintobank->enabled;
+    for (const auto& t : c.timers()) t->disable();
+    if (!paying) return;
+    if (c.pay_phase <= 1) m.last_win = m.win;
+    while (m.win > 0.15f) pay_step(m);
+    update_payout_percent(m);
+    c.pay_phase = 1;
+    c.end_phase = 0;
+    c.show_bank_and_credits();
+}
+
+}  // namespace
+
 void save_and_exit(Game& g) {
+    finish_payment(g);
     g.state.exiting = 1;
     if (std::string err = save_machine_state(g.state, g.data_dir); !err.empty()) {
         // Say so rather than end as if the game had been kept.

@@ -19,7 +19,8 @@ void transfer_bank(Game& g) {
     c.transfer_step = 0;
     c.banktocredits->enable();
     c.transfer->show("arrow2");
-    c.start->enable();
+    // A running spin, payment or nudge arms start at its own end.
+    if (ready_for_play(g)) c.start->enable();
     if (m.credits == 0.0f) hold_offer(g);
 }
 
@@ -36,6 +37,8 @@ void banktocredits_tick(Game& g) {
     case 5:
         c.banktocredits->disable();
         c.transfer_step = 0;
+        // a start press made before the credits came in disarmed start
+        if (m.credits > 0.10f && ready_for_play(g)) c.start->enable();
         return;
     }
     c.transfer_step += 1;

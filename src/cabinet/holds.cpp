@@ -1,0 +1,140 @@
+// The hold buttons, the cancel button and the hidden restart sequence.
+#include "cabinet/cabinet.h"
+#include "runtime/game.h"
+
+namespace scorvix {
+
+namespace {
+
+void bad_hold(Game& g) {
+    Cabinet& c = g.main();
+    c.displayline->set_text("     *** BAD HOLD ***");
+    g.cue("badhold.wav");
+    c.spin_in_armed = "false";
+}
+
+// The reel-skill game stops on hold 1 (reel 1) and then on hold 3.
+bool stop_reel_skill(Game& g, int r) {
+    Cabinet& c = g.main();
+    if (r == 1 && timer_on(c, "reelskill")) {
+        const ReelStop& s = reel_stop(g.state.reel_pos[1]);
+        c.reel[1]->show(s.image);
+        g.state.line_symbol[1] = std::string(s.symbol);
+        c.timer("reelskill")->disable();
+        if (Timer* t = c.timer("reelskill2")) t->enable();
+        c.hold[1]->show("holdpicdark");
+        return true;
+    }
+    if (r == 3 && timer_on(c, "reelskill2")) {
+        c.timer("reelskill2")->disable();
+        c.hold[3]->show("holdpicdark");
+        return true;
+    }
+    return false;
+}
+
+// Hold 3, hold 2, hold 1, hold 2, hold 3, hold 1 with no credits: a new game.
+void restart_sequence_step(Game& g, int r) {
+    Cabinet& c = g.main();
+    int& rs = c.restart_sequence;
+    switch (r) {
+    case 1:
+        if (g.state.credits == 0.0f) {
+            if (rs == 2)
+                rs = 3;
+            else if (rs == 5)
+                new_game(g);
+        }
+        break;
+    case 2:
+        rs = rs == 1 ? 2 : rs == 3 ? 4 : 0;
+        break;
+    case 3:
+        rs = rs == 4 ? 5 : 1;
+        break;
+    }
+}
+
+}  // namespace
+
+void hold_pressed(Game& g, int r) {
+    Cabinet& c = g.main();
+    if (c.dont_hold_any == "true" || c.bad_hold_pressed == "true") {
+        c.reel_held[r] = true;
+        c.hold[r]->show("holdpiclight");
+        c.dont_hold_any = "false";
+        c.bad_hold_pressed = "true";
+        bad_hold(g);
+        return;
+    }
+    if (g.state.nudges >= 1) {
+        nudge_reel(g, r);
+        return;
+    }
+    if (!stop_reel_skill(g, r) && c.holds_offered && !c.reel_held[r]) {
+        g.cue("hold.wav");
+        c.reel_held[r] = true;
+        c.hold[r]->show("holdpiclight");
+        if (c.held_number[r] == 0) {
+            c.held_number[r] = c.line_number[r];
+            c.line_number[r] = 0;
+        }
+        check_pair_hold(g);
+    }
+    restart_sequence_step(g, r);
+}
+
+void check_pair_hold(Game& g) {
+    Cabinet& c = g.main();
+    const auto& ls = g.state.line_symbol;
+    if (c.dont_hold_any == "true" || c.pair_holds == 3) {
+        bad_hold(g);
+        return;
+    }
+    static constexpr int kPairs[3][3] = {{1, 2, 3}, {1, 3, 2}, {2, 3, 1}};  // the pair, then the other reel
+    for (const auto& p : kPairs)
+        if (c.reel_held[p[0]] && c.reel_held[p[1]] && !c.reel_held[p[2]] && symbols_match(ls[p[0]], ls[p[1]]))
+            c.pair_holds += 1;
+    if (c.pair_holds == 3) {
+        c.spin_in_armed = "true";
+        c.transfer->disable();
+        c.letemspin->enable();
+        c.holds_offered = true;
+        g.cue("wand.wav");
+        c.dont_hold_any = "false";
+    }
+}
+
+void cancel_pressed(Game& g) {
+    Cabinet& c = g.main();
+    if (Timer* t = c.timer("trailskill"); t && t->enabled) {
+        t->set_interval(t->interval + 30);  // the trail-skill runner slows
+    } else if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
+        c.cancelbutton->show("cancelpicdark");
+        g.cue("cancel.wav");
+        if (c.pair_holds > 0) {
+            c.pair_holds -= 1;
+            c.spin_in_armed = "false";
+        }
+        if (c.bad_hold_pressed == "true") {
+            c.dont_hold_any = "true";
+            c.spin_in_armed = "true";
+            c.bad_hold_pressed = "false";
+            c.dontholdany->enable();
+            g.cue("wand.wav");
+        }
+        for (int r = 1; r <= 3; ++r) c.reel_held[r] = false;  // the lamps follow under the button flash
+    }
+    // The super hold's undo of the reels joins here, with the super hold.
+}
+
+void release_holds(Game& g) {
+    Cabinet& c = g.main();
+    c.holds_offered = false;
+    for (int r = 1; r <= 3; ++r) {
+        c.reel_held[r] = false;
+        c.hold[r]->show("holdpicdark");
+    }
+}
+
+}  // namespace scorvix

@@ -1,0 +1,45 @@
+// Counting earned squares onto the trail and clearing it for a new play.
+#include "trail/trail.h"
+
+#include "cabinet/cabinet.h"
+#include "runtime/game.h"
+#include "trail/trail_lamps.h"
+
+namespace scorvix {
+
+void advance_trail(Game& g) {
+    Cabinet& c = g.main();
+    const bool earned = (c.trail_position >= 1 && c.held_number[1] > 0) || c.held_number[2] > 0 ||
+                        c.held_number[3] > 0 || c.line_number[1] > 0 || c.line_number[2] > 0 ||
+                        c.line_number[3] > 0;
+    if (earned)
+        count_trail(g);
+    else
+        startbut3(g);
+}
+
+// The lamps come up to the position at once; the square-by-square count with
+// its bonus square and full trail joins here.
+void count_trail(Game& g) {
+    Cabinet& c = g.main();
+    for (int s = 1; s <= 9 && s <= c.trail_position; ++s) trail_light(c, s);
+    startbut3(g);
+}
+
+void init_trail_tick(Game& g) {
+    Cabinet& c = g.main();
+    if (c.effect_step >= 9) {
+        trail_dark(c, 1);
+        c.init_trail_timer->disable();
+        c.effect_step = 1;
+        return;
+    }
+    trail_dark(c, 10 - (c.effect_step < 1 ? 1 : c.effect_step));
+    c.effect_step += 1;
+}
+
+// Nothing is played yet: a prize of 1.00 or more waits here with start
+// disarmed.
+void feature_start_tick(Game&) {}
+
+}  // namespace scorvix
