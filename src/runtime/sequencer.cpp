@@ -32,6 +32,7 @@ void Sequencer::attach(Timer& t) {
 
 void Sequencer::detach(Timer& t) {
     std::erase(timers_, &t);
+    ++detaches_;
     t.seq = nullptr;
 }
 
@@ -40,38 +41,47 @@ void Sequencer::schedule(Timer& t) {
     t.order = ++order_;
 }
 
+// The running timer whose tick is the earliest due, ties going to the one
+// scheduled first; one pass, as this runs for every tick delivered.
+Timer* Sequencer::earliest() const {
+    Timer* pick = nullptr;
+    for (Timer* t : timers_) {
+        if (!t->running()) continue;
+        if (!pick || t->due < pick->due || (t->due == pick->due && t->order < pick->order)) pick = t;
+    }
+    return pick;
+}
+
 std::int64_t Sequencer::next_due() const {
-    std::int64_t best = never;
-    for (const Timer* t : timers_)
-        if (t->running() && t->due < best) best = t->due;
-    return best;
+    const Timer* t = earliest();
+    return t ? t->due : never;
 }
 
 bool Sequencer::deliver_one() {
     if (busy_) return false;
-    const std::int64_t now = clock_.now_ms();
-    Timer* pick = nullptr;
-    for (Timer* t : timers_) {
-        if (!t->running() || t->due > now) continue;
-        if (!pick || t->due < pick->due || (t->due == pick->due && t->order < pick->order)) pick = t;
-    }
-    if (!pick) return false;
-    const std::uint64_t gen = pick->generation;
-    const std::int64_t was_due = pick->due;
+    Timer* pick = earliest();
+    if (!pick || pick->due > clock_.now_ms()) return false;
+    deliver(*pick);
+    return true;
+}
+
+void Sequencer::deliver(Timer& t) {
+    const std::uint64_t gen = t.generation;
+    const std::int64_t was_due = t.due;
+    const std::uint64_t detaches = detaches_;
     busy_ = true;
-    pick->handler();
+    t.handler();
     busy_ = false;
     // The handler may have unloaded the timer's screen; only a timer still
     // attached is rescheduled.
-    if (std::find(timers_.begin(), timers_.end(), pick) == timers_.end()) return true;
-    if (pick->generation == gen && pick->running()) {
+    if (detaches_ != detaches && std::find(timers_.begin(), timers_.end(), &t) == timers_.end()) return;
+    if (t.generation == gen && t.running()) {
         // Keep the cadence; after an overrun the next tick comes one full
         // interval after this delivery, never as a burst.
         const std::int64_t after = clock_.now_ms();
-        pick->due = was_due + pick->interval > after ? was_due + pick->interval : after + pick->interval;
-        pick->order = ++order_;
+        t.due = was_due + t.interval > after ? was_due + t.interval : after + t.interval;
+        t.order = ++order_;
     }
-    return true;
 }
 
 void Sequencer::deliver_due() {
@@ -80,11 +90,12 @@ void Sequencer::deliver_due() {
 }
 
 void Sequencer::run_virtual(VirtualClock& vc, std::int64_t until) {
+    if (busy_) return;
     for (;;) {
-        std::int64_t d = next_due();
-        if (d > until) break;
-        if (d > vc.now_ms()) vc.set_now(d);
-        deliver_one();
+        Timer* pick = earliest();
+        if (!pick || pick->due > until) break;
+        if (pick->due > vc.now_ms()) vc.set_now(pick->due);
+        deliver(*pick);
     }
     if (until > vc.now_ms()) vc.set_now(until);
 }

@@ -83,10 +83,13 @@ public:
 private:
     friend struct Timer;
     void schedule(Timer& t);
+    Timer* earliest() const;
+    void deliver(Timer& t);
 
     Clock& clock_;
     std::vector<Timer*> timers_;
     std::uint64_t order_ = 0;
+    std::uint64_t detaches_ = 0;  // lets a delivery skip the search for a detached timer
     bool busy_ = false;
 };
 

@@ -121,3 +121,16 @@ TEST(Sequencer, PauseWaitsToTheWholeSecond) {
         EXPECT_EQ(clock.now_ms(), c.waited) << c.tod;
     }
 }
+
+TEST(Sequencer, HandlerThatDetachesTimersLeavesTheRestRunning) {
+    Fixture f;
+    Timer a = f.make("a", 10, true), b = f.make("b", 10, true), c = f.make("c", 10, true);
+    a.handler = [&] { f.log += 'a'; f.seq.detach(b); };  // another screen unloaded
+    b.handler = [&] { f.log += 'b'; };
+    c.handler = [&] { f.log += 'c'; f.seq.detach(c); };  // its own screen unloaded
+    f.seq.attach(a);
+    f.seq.attach(b);
+    f.seq.attach(c);
+    f.run(30);
+    EXPECT_EQ(f.log, "acaa");
+}
