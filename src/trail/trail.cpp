@@ -18,11 +18,17 @@ void advance_trail(Game& g) {
         startbut3(g);
 }
 
-// The lamps come up to the position at once; the square-by-square count with
-// its bonus square and full trail joins here.
+// The lamps come up to the position at once. Square 9 (or beyond) is a
+// full trail, worth 1.00 and the win sequence; the square-by-square count
+// and the bonus square's feature join here.
 void count_trail(Game& g) {
     Cabinet& c = g.main();
     for (int s = 1; s <= 9 && s <= c.trail_position; ++s) trail_light(c, s);
+    if (c.trail_position >= 9) {
+        g.state.win = 1.0f;
+        c.feature_start->enable();
+        return;
+    }
     startbut3(g);
 }
 

@@ -1,0 +1,127 @@
+// Complete plays a second in virtual time: from the start press until the
+// cabinet is ready for the next play, with a player who spends every nudge
+// and stops every nudge runner.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cabinet/cabinet.h"
+#include "runtime/game.h"
+
+using namespace scorvix;
+
+namespace {
+
+class SeededRandom : public Random {
+public:
+    int draw(int n) override {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 7;
+        s_ ^= s_ << 17;
+        return static_cast<int>(s_ % static_cast<std::uint64_t>(n)) + 1;
+    }
+
+private:
+    std::uint64_t s_ = 0x9e3779b97f4a7c15ULL;
+};
+
+class Silent : public CuePlayer {
+public:
+    void play(const std::string&) override {}
+};
+
+class NoBrowser : public Browser {
+public:
+    void open(const std::string&) override {}
+};
+
+class NoSystemInfo : public SystemInfo {
+public:
+    std::optional<std::string> read_value(const std::string&, const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    bool file_exists(const std::string&) override { return false; }
+    bool run(const std::string&) override { return false; }
+};
+
+struct Bench {
+    VirtualClock clock;
+    SeededRandom random;
+    Silent cues;
+    NoBrowser browser;
+    NoSystemInfo sysinfo;
+    std::filesystem::path dir;
+    std::unique_ptr<Game> game;
+
+    Bench() {
+        const auto assets = std::filesystem::path(__FILE__).parent_path() / ".." / "assets";
+        dir = std::filesystem::temp_directory_path() / "scorvix_bench_plays";
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const char* f : {"game.dat", "hscore.dat"})
+            std::filesystem::copy_file(assets / f, dir / f, std::filesystem::copy_options::overwrite_existing);
+        game = std::make_unique<Game>(Ports{clock, random, cues, browser, sysinfo}, dir);
+        game->start_up();
+        game->seq.run_virtual(clock, 1000);
+    }
+    ~Bench() {
+        game.reset();
+        std::filesystem::remove_all(dir);
+    }
+
+    std::int64_t stuck = 0;  // plays that never came back to ready
+
+    // One play; false when it ended in a prize that waits for the feature
+    // board, which is not part of the base game measured here.
+    bool play() {
+        Game& g = *game;
+        Cabinet& c = g.main();
+        g.state.credits = 50.0f;
+        g.press(c, *c.start);
+        const std::int64_t limit = clock.now_ms() + 60000;
+        while (clock.now_ms() < limit) {
+            g.seq.run_virtual(clock, g.seq.next_due());
+            if (c.feature_start->enabled) {
+                // the board would take the prize; hand the cabinet back
+                c.feature_start->disable();
+                g.state.win = 0.0f;
+                c.trail_position = 0;
+                c.trailheld->hide();
+                c.start->enable();
+                return false;
+            }
+            if (c.stopper->enabled) g.press(c, *c.stopper);
+            if (g.state.nudges > 0 && c.nudgetimer->enabled) g.press(c, *c.hold[1 + clock.now_ms() % 3]);
+            if (c.start->enabled && !c.reelspin[1]->enabled && !c.reelspin[2]->enabled &&
+                !c.reelspin[3]->enabled && !c.start_spin_in->enabled)
+                return true;
+        }
+        ++stuck;
+        c.start->enable();
+        return false;
+    }
+};
+
+void BM_CompletePlays(benchmark::State& state) {
+    Bench b;
+    std::int64_t complete = 0, virtual_ms = 0;
+    for (auto _ : state) {
+        const std::int64_t t0 = b.clock.now_ms();
+        complete += b.play();
+        virtual_ms += b.clock.now_ms() - t0;
+    }
+    state.SetItemsProcessed(complete);
+    state.counters["complete"] = static_cast<double>(complete);
+    state.counters["stuck"] = static_cast<double>(b.stuck);
+    state.counters["virtual_ms_per_play"] =
+        static_cast<double>(virtual_ms) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_CompletePlays)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
