@@ -177,6 +177,17 @@ void ScreenCanvas::resizeEvent(QResizeEvent*) {
     update();
 }
 
+void ScreenCanvas::changeEvent(QEvent* e) {
+    // A message box that opened on a press takes the mouse-up with it: the
+    // button no longer looks held down.
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !pressed_.empty()) {
+        if (screen_)
+            if (Widget* w = screen_->widget(pressed_)) update(map_rect(w->geom));
+        pressed_.clear();
+    }
+    QWidget::changeEvent(e);
+}
+
 Widget* ScreenCanvas::widget_at(QPoint pos) const {
     if (!screen_) return nullptr;
     const auto& widgets = screen_->widgets();

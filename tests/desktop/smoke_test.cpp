@@ -72,6 +72,7 @@ class DesktopSmoke : public QObject {
 private slots:
     void led_font_covers_the_texts();
     void colour_values_have_red_in_the_low_byte();
+    void the_pause_paints_but_takes_no_input();
     void starts_through_the_splash_to_the_cabinet();
     void a_broken_file_stops_start_up_and_is_left_alone();
     void the_close_button_leaves_as_exit_does();
@@ -91,6 +92,33 @@ void DesktopSmoke::colour_values_have_red_in_the_low_byte() {
     QCOMPARE(colour_value(rgb(255, 0, 0)), QColor(255, 0, 0));
     QCOMPARE(colour_value(rgb(0, 255, 255)), QColor(0, 255, 255));
     QCOMPARE(colour_value(0xFF0000), QColor(0, 0, 255));
+}
+
+namespace {
+struct PaintCounter : QWidget {
+    int paints = 0;
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+}  // namespace
+
+// The short pause of the award steps blocks (no tick, no click: the nested
+// loop excludes user input) but the windows keep painting.
+void DesktopSmoke::the_pause_paints_but_takes_no_input() {
+    QtClock clock;
+    PaintCounter w;
+    w.resize(50, 50);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    bool before = false;
+    clock.before_block = [&] { before = true; };
+    const int paints = w.paints;
+    w.update();
+    const std::int64_t t0 = clock.now_ms();
+    clock.block_ms(120);
+    QVERIFY(clock.now_ms() - t0 >= 120);
+    QVERIFY(before);
+    QVERIFY(w.paints > paints);  // painted inside the pause
 }
 
 void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
@@ -143,8 +171,10 @@ void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
     QVERIFY(!shot.isNull());
     QVERIFY2(distinct_colours(shot) > 200, "the cabinet looks blank");
     const QRect line = cab->canvas()->map_rect(d.game().main().displayline->geom);
+    const qreal dpr = shot.devicePixelRatio();
     int cyan = 0;
-    const QImage led = shot.copy(line);
+    const QImage led = shot.copy(QRectF(line.topLeft() * dpr, line.size() * dpr).toRect());
+    if (qEnvironmentVariableIsSet("SCORVIX_SMOKE_SHOT")) shot.save(qEnvironmentVariable("SCORVIX_SMOKE_SHOT"));
     for (int y = 0; y < led.height(); ++y)
         for (int x = 0; x < led.width(); ++x) {
             const QColor c = led.pixelColor(x, y);

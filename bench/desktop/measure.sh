@@ -1,0 +1,83 @@
+#!/bin/sh
+# Measures the desktop program against a minimal Qt 6 window, on a real X
+# server (Xvfb): start-up to the first painted frame, idle CPU of the cabinet
+# (only the 130 ms button flasher running) and resident memory.
+#
+#   bench/desktop/measure.sh [BUILD_DIR]     (default: build)
+#
+# Needs Xvfb, pkg-config and the Qt 6 development files. Prints figures only;
+# it asserts nothing.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+build=${1:-$here/../../build}
+prog=$build/scorvix/scorvix
+[ -x "$prog" ] || { echo "no program at $prog: build first" >&2; exit 2; }
+runs=${RUNS:-9}
+idle_s=${IDLE_SECONDS:-20}
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The yardstick.
+c++ -O2 -fPIC -std=c++17 "$here/minimal_window.cpp" -o "$work/minimal_window" \
+    $(pkg-config --cflags --libs Qt6Widgets)
+
+# A private X server.
+disp=:${DISPLAY_NUMBER:-77}
+Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+sleep 1
+export DISPLAY=$disp
+export QT_QPA_PLATFORM=xcb
+
+# A copy of the program's folder, so the player's files are never touched.
+cp -r "$build/scorvix" "$work/app"
+app=$work/app/scorvix
+
+now_ms() { date +%s%3N; }
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+first_frame() {  # command... -> ms from exec to first painted frame
+    t0=$(now_ms)
+    t1=$("$@" 2>/dev/null | awk '/first-frame-epoch-ms/ {print $2; exit}')
+    echo $((t1 - t0))
+}
+
+: > "$work/min.txt"; : > "$work/app.txt"
+for i in $(seq "$runs"); do
+    first_frame "$work/minimal_window" first-frame >> "$work/min.txt"
+    SCORVIX_BENCH_FIRST_FRAME=exit first_frame "$app" >> "$work/app.txt"
+done
+min_ms=$(median < "$work/min.txt")
+app_ms=$(median < "$work/app.txt")
+echo "start-up to first painted frame (median of $runs): minimal Qt window ${min_ms} ms, scorvix splash ${app_ms} ms, ratio $(awk "BEGIN {printf \"%.2f\", $app_ms / $min_ms}")"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+hz=$(getconf CLK_TCK)
+
+idle_cpu() {  # pid -> CPU percent over idle_s seconds
+    a=$(cpu_ticks "$1"); sleep "$idle_s"; b=$(cpu_ticks "$1")
+    awk "BEGIN {printf \"%.2f\", ($b - $a) * 100 / $hz / $idle_s}"
+}
+
+"$work/minimal_window" swap "$work/app/images" startpiclight startpicdark >/dev/null 2>&1 &
+mp=$!
+sleep 2
+min_cpu=$(idle_cpu $mp)
+min_rss=$(awk '/VmRSS/ {print $2}' /proc/$mp/status)
+kill $mp
+
+"$app" >/dev/null 2>&1 &
+ap=$!
+sleep 4  # splash (0.7 s), hand-over, the image store loaded
+app_cpu=$(idle_cpu $ap)
+app_rss=$(awk '/VmRSS/ {print $2}' /proc/$ap/status)
+app_hwm=$(awk '/VmHWM/ {print $2}' /proc/$ap/status)
+kill $ap
+echo "idle CPU over ${idle_s} s: minimal window swapping a picture every 130 ms ${min_cpu} %, idle cabinet ${app_cpu} %"
+echo "resident memory: minimal window $((min_rss / 1024)) MB, scorvix idle cabinet $((app_rss / 1024)) MB (peak $((app_hwm / 1024)) MB)"
