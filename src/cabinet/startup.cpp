@@ -114,10 +114,6 @@ void leave(Game& g) {
     g.end_program();
 }
 
-}  // namespace
-
-namespace {
-
 // Leaving stops the cabinet's sequences; a prize being paid is paid in full
 // first, so the bank that is saved and scored holds all of it.
 void finish_payment(Game& g) {
