@@ -263,6 +263,23 @@ QImage splash() {
     return img;
 }
 
+// Program icon: the Impulse star on a chrome-rimmed disc.
+QImage icon() {
+    const int w = 128, h = 128;
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QRadialGradient g(QPointF(w * 0.4, h * 0.35), w * 0.6);
+    g.setColorAt(0, QColor(200, 20, 60));
+    g.setColorAt(1, QColor(70, 0, 30));
+    p.setBrush(g);
+    p.setPen(QPen(QColor(220, 220, 230), 6));
+    p.drawEllipse(QRectF(4, 4, w - 8, h - 8));
+    draw_symbol(p, "impulse", QRectF(18, 18, w - 36, h - 36));
+    return img;
+}
+
 QImage token(const QString& words, const QColor& colour, int w_twips, int h_twips) {
     ButtonStyle s{colour, QColor(20, 0, 0), 0.3};
     return lamp_button(px(w_twips), px(h_twips), words, s, true);
@@ -279,6 +296,7 @@ void add_panels(Catalogue& c) {
     // Pictures outside the image store, drawn here so every picture of the
     // machine comes from one place.
     c["splash"] = splash;
+    c["icon"] = icon;
     c["trailheld"] = [] { return token(QStringLiteral("HELD"), QColor(60, 230, 80), 930, 750); };
     c["el"] = [] { return token(QStringLiteral("EXTRA LIFE"), QColor(60, 235, 80), 2400, 690); };
     c["nolose"] = [] { return token(QStringLiteral("NO LOSE"), QColor(90, 150, 255), 2400, 690); };
