@@ -28,7 +28,7 @@ c++ -O2 -fPIC -std=c++17 "$here/minimal_window.cpp" -o "$work/minimal_window" \
     $(pkg-config --cflags --libs Qt6Widgets)
 
 # A private X server.
-disp=:${DISPLAY_NUMBER:-77}
+disp=:${DISPLAY_NUMBER:-$((100 + $$ % 100))}
 Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 sleep 1
@@ -57,12 +57,11 @@ min_ms=$(median < "$work/min.txt")
 app_ms=$(median < "$work/app.txt")
 echo "start-up to first painted frame (median of $runs): minimal Qt window ${min_ms} ms, scorvix splash ${app_ms} ms, ratio $(awk "BEGIN {printf \"%.2f\", $app_ms / $min_ms}")"
 
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-hz=$(getconf CLK_TCK)
+cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }  # time on a CPU, in ns
 
-idle_cpu() {  # pid -> CPU percent over idle_s seconds
-    a=$(cpu_ticks "$1"); sleep "$idle_s"; b=$(cpu_ticks "$1")
-    awk "BEGIN {printf \"%.2f\", ($b - $a) * 100 / $hz / $idle_s}"
+idle_cpu() {  # pid -> "program% X-server%" over idle_s seconds
+    a=$(cpu_ns "$1"); xa=$(cpu_ns "$xvfb_pid"); sleep "$idle_s"; b=$(cpu_ns "$1"); xb=$(cpu_ns "$xvfb_pid")
+    awk "BEGIN {printf \"%.3f %.3f\", ($b - $a) / 1e7 / $idle_s, ($xb - $xa) / 1e7 / $idle_s}"
 }
 
 "$work/minimal_window" swap "$work/app/images" startpiclight startpicdark >/dev/null 2>&1 &
@@ -79,5 +78,7 @@ app_cpu=$(idle_cpu $ap)
 app_rss=$(awk '/VmRSS/ {print $2}' /proc/$ap/status)
 app_hwm=$(awk '/VmHWM/ {print $2}' /proc/$ap/status)
 kill $ap
-echo "idle CPU over ${idle_s} s: minimal window swapping a picture every 130 ms ${min_cpu} %, idle cabinet ${app_cpu} %"
+set -- $min_cpu; min_p=$1; min_x=$2
+set -- $app_cpu; app_p=$1; app_x=$2
+echo "idle CPU over ${idle_s} s (program, then the X server): minimal window swapping a picture every 130 ms ${min_p} % + ${min_x} %, idle cabinet ${app_p} % + ${app_x} %, ratio $(awk "BEGIN {printf \"%.2f\", $app_p / $min_p}")"
 echo "resident memory: minimal window $((min_rss / 1024)) MB, scorvix idle cabinet $((app_rss / 1024)) MB (peak $((app_hwm / 1024)) MB)"
