@@ -31,7 +31,7 @@ void Cabinet::layout() {
 
     Picture1 = &add_picture("Picture1", {240, 1920, 1545, 2735}, "nudge0");
     nudgenow = &add_picture("nudgenow", {240, 4920, 1545, 1200}, "nudgenowpicdark");
-    trailheld = &add_picture("trailheld", {9120, 5040, 930, 750});
+    trailheld = &add_picture("trailheld", {9120, 5040, 930, 750}, "trailheld");
     trailheld->visible = false;
 
     // the number trail: square 1 at the bottom, the bonus square fourth

@@ -15,7 +15,7 @@ constexpr int kCabinetWidthPx = 12060 / 15;
 }
 
 ImageStore::ImageStore(QString dir, qreal dpr) : dir_(std::move(dir)), dpr_(dpr > 0 ? dpr : 1.0) {
-    pending_ << QStringLiteral("splash") << QStringLiteral("icon");
+    pending_ << QStringLiteral("splash") << QStringLiteral("icon") << QStringLiteral("trailheld");
     for (std::string_view n : image_names()) pending_ << QString::fromLatin1(n.data(), static_cast<int>(n.size()));
     // Scaled copies for a resized window: bounded, least recently used go first.
     QPixmapCache::setCacheLimit(24 * 1024);

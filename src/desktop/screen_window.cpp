@@ -291,6 +291,17 @@ void ScreenCanvas::paint_widget(QPainter& p, const Widget& w, const QRect& r) {
         break;
     case WidgetKind::TextLamp: {
         p.fillRect(r, colour_value(w.backcolour));
+        // A lamp lens: a soft sheen at the top and a dark rim that keeps
+        // neighbouring squares apart.
+        QLinearGradient sheen(r.topLeft(), r.bottomLeft());
+        sheen.setColorAt(0, QColor(255, 255, 255, 70));
+        sheen.setColorAt(0.45, QColor(255, 255, 255, 0));
+        sheen.setColorAt(1, QColor(0, 0, 0, 60));
+        p.fillRect(r, sheen);
+        const int rim = std::max(1, r.height() / 24);
+        p.setPen(QPen(QColor(40, 0, 0), rim));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(rim / 2.0, rim / 2.0, -rim / 2.0, -rim / 2.0));
         p.setPen(colour_value(w.forecolour));
         p.setFont(scaled_font(lamp_font(), w.font_size > 0 ? w.font_size : 12));
         p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, qs(w.text));

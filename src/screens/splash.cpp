@@ -7,10 +7,10 @@ namespace scorvix {
 
 Splash::Splash(Game& game) : Screen(game, "software") {
     width = 7200;
-    height = 4800;
+    height = 4500;
     resizable = false;
     background = "splash";
-    artwork = &add_picture("artwork", {0, 0, 7200, 4800}, "splash");
+    artwork = &add_picture("artwork", {0, 0, 7200, 4500}, "splash");
     Timer1 = &add_timer("Timer1", 20, true, [this] { timer1_tick(); });
     bind(vars(), "ticks", ticks);
 }
