@@ -48,7 +48,8 @@ void reelspin_tick(Game& g, int timer) {
         return;
     }
     if (timer == 2 && c.reel_held[2]) {
-        show_frames(c, 3, 1);
+        // its own first frame on reel 3, then reel 2 stops where it is held
+        if (!c.reel_held[3]) c.reel[3]->show(kFrames[2][3][0]);
         stop_reel(g, 2);
         self.disable();
         return;
