@@ -112,6 +112,12 @@ void Desktop::answer(DialogAnswer a) {
     after_core_call();
 }
 
+bool Desktop::log_ticks_to(const QString& path) {
+    if (!tick_log_.open(path.toStdString())) return false;
+    tick_log_.watch(*game_, clock_);
+    return true;
+}
+
 void Desktop::frame_painted() {
     if (painted_) return;
     painted_ = true;
@@ -178,6 +184,7 @@ void Desktop::place(ScreenWindow& w, Screen& s) {
 }
 
 void Desktop::sync() {
+    tick_log_.watch(*game_, clock_);  // screens loaded meanwhile
     // Windows whose screen was unloaded (or replaced by a fresh load) go.
     for (auto it = windows_.begin(); it != windows_.end();) {
         Screen* s = game_->find(it->first);

@@ -12,6 +12,7 @@
 
 #include "desktop/image_store.h"
 #include "desktop/qt_ports.h"
+#include "desktop/tick_log.h"
 #include "runtime/game.h"
 
 #include <QMessageBox>
@@ -49,6 +50,9 @@ public:
     void typed(Screen& s, Widget& w, const std::string& text);
     void answer(DialogAnswer a);
 
+    // Measuring aid: every delivered tick is written to `path`.
+    bool log_ticks_to(const QString& path);
+
     // Called by a window after it painted its first frame.
     void frame_painted();
 
@@ -71,6 +75,7 @@ private:
     QtCuePlayer cues_;
     QtBrowser browser_;
     QtSystemInfo sysinfo_;
+    TickLog tick_log_;
     std::unique_ptr<Game> game_;
     ImageStore images_;
     QTimer tick_;

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
             if (qEnvironmentVariable("SCORVIX_BENCH_FIRST_FRAME") == QLatin1String("exit")) std::_Exit(0);
         });
     }
+    // Measuring aid for bench/desktop: every delivered timer tick to a file.
+    if (qEnvironmentVariableIsSet("SCORVIX_BENCH_TICKS") &&
+        !desktop.log_ticks_to(qEnvironmentVariable("SCORVIX_BENCH_TICKS")))
+        std::fprintf(stderr, "cannot write the tick log\n");
     const QPixmap icon = desktop.images().base(QStringLiteral("icon"));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
     desktop.start();

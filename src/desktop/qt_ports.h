@@ -18,6 +18,7 @@ class QtClock : public Clock {
 public:
     QtClock();
     std::int64_t now_ms() override;
+    std::int64_t now_ns() const { return since_.nsecsElapsed(); }
     std::int64_t time_of_day_ms() override;
     // A nested event loop that paints but takes no input and no ticks.
     void block_ms(std::int64_t ms) override;
