@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "desktop/screen_window.h"
+#include "runtime/image_names.h"
 
 namespace scorvix::desktop {
 
@@ -30,9 +31,7 @@ Desktop::Desktop(const QString& data_dir, QObject* parent)
         QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm")).toString().toStdString();
     // During the short blocking pause the windows show what the handler set.
     clock_.before_block = [this] { repaint_changed(); };
-    tick_.setSingleShot(true);
-    tick_.setTimerType(Qt::PreciseTimer);
-    connect(&tick_, &QTimer::timeout, this, [this] {
+    connect(&tick_, &PreciseWake::timeout, this, [this] {
         if (game_->seq.busy()) return;  // a pause is running: its handler resumes later
         after_core_call();
     });
@@ -161,8 +160,7 @@ void Desktop::arm() {
         tick_.stop();
         return;
     }
-    const std::int64_t wait = std::max<std::int64_t>(0, due - clock_.now_ms());
-    tick_.start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+    tick_.start_at(clock_.at_ms(due));
 }
 
 void Desktop::repaint_changed() {
@@ -209,6 +207,9 @@ void Desktop::sync() {
         w.refresh();
         if (s->shown && !w.isVisible()) {
             w.show();
+            // Once the cabinet is up, every cue loads ahead of its first play,
+            // so that the first reel stops and wins sound on time.
+            if (s->name() == "main") cues_.preload(cue_names());
         } else if (!s->shown && w.isVisible()) {
             w.hide();
         }

@@ -10,7 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "desktop/cue_player.h"
 #include "desktop/image_store.h"
+#include "desktop/precise_wake.h"
 #include "desktop/qt_ports.h"
 #include "desktop/tick_log.h"
 #include "runtime/game.h"
@@ -78,7 +80,7 @@ private:
     TickLog tick_log_;
     std::unique_ptr<Game> game_;
     ImageStore images_;
-    QTimer tick_;
+    PreciseWake tick_;  // the next due tick
     QTimer loader_;
     std::map<std::string, std::unique_ptr<ScreenWindow>> windows_;
     Screen* last_active_ = nullptr;

@@ -4,7 +4,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QTime>
 #include <QTimer>
@@ -12,9 +11,15 @@
 
 namespace scorvix::desktop {
 
-QtClock::QtClock() { since_.start(); }
+QtClock::QtClock() : start_(std::chrono::steady_clock::now()) {}
 
-std::int64_t QtClock::now_ms() { return since_.elapsed(); }
+std::int64_t QtClock::now_ms() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+std::int64_t QtClock::now_ns() const {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
+}
 
 std::int64_t QtClock::time_of_day_ms() { return QTime::currentTime().msecsSinceStartOfDay(); }
 
@@ -42,28 +47,6 @@ StdRandom::StdRandom() {
 int StdRandom::draw(int n) {
     if (n <= 1) return 1;
     return std::uniform_int_distribution<int>(1, n)(gen_);
-}
-
-QtCuePlayer::QtCuePlayer(QString sounds_dir) : dir_(std::move(sounds_dir)) {}
-
-QtCuePlayer::~QtCuePlayer() { qDeleteAll(effects_); }
-
-void QtCuePlayer::play(const std::string& file) {
-    // A new cue stops the one still playing; nothing here ever waits.
-    if (current_) current_->stop();
-    current_ = nullptr;
-    const QString name = QString::fromStdString(file);
-    QSoundEffect* fx = effects_.value(name, nullptr);
-    if (!fx) {
-        const QString path = dir_ + '/' + name;
-        if (!QFileInfo(path).isFile()) return;  // a missing file is silent
-        fx = new QSoundEffect;
-        fx->setSource(QUrl::fromLocalFile(path));
-        effects_.insert(name, fx);
-    }
-    fx->play();  // plays once loaded when it is still loading
-    current_ = fx;
-    ++played_;
 }
 
 void QtBrowser::open(const std::string& address) {

@@ -1,16 +1,13 @@
-// The desktop's ports: the real clock, the random source, sound cues through
-// Qt Multimedia, the browser and the read-only system lookup.
+// The desktop's ports: the real clock, the random source, the browser and the
+// read-only system lookup (sound cues are in cue_player.h).
 #pragma once
-#include <QElapsedTimer>
-#include <QHash>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <random>
 
 #include "runtime/ports.h"
 #include "runtime/sequencer.h"
-
-class QSoundEffect;
 
 namespace scorvix::desktop {
 
@@ -18,7 +15,11 @@ class QtClock : public Clock {
 public:
     QtClock();
     std::int64_t now_ms() override;
-    std::int64_t now_ns() const { return since_.nsecsElapsed(); }
+    std::int64_t now_ns() const;
+    // The monotonic moment at which now_ms() reaches `ms`.
+    std::chrono::steady_clock::time_point at_ms(std::int64_t ms) const {
+        return start_ + std::chrono::milliseconds(ms);
+    }
     std::int64_t time_of_day_ms() override;
     // A nested event loop that paints but takes no input and no ticks.
     void block_ms(std::int64_t ms) override;
@@ -26,7 +27,7 @@ public:
     std::function<void()> before_block;
 
 private:
-    QElapsedTimer since_;
+    std::chrono::steady_clock::time_point start_;
 };
 
 class StdRandom : public Random {
@@ -36,20 +37,6 @@ public:
 
 private:
     std::mt19937 gen_;
-};
-
-class QtCuePlayer : public CuePlayer {
-public:
-    explicit QtCuePlayer(QString sounds_dir);
-    ~QtCuePlayer() override;
-    void play(const std::string& file) override;
-    int played() const { return played_; }
-
-private:
-    QString dir_;
-    QHash<QString, QSoundEffect*> effects_;
-    QSoundEffect* current_ = nullptr;
-    int played_ = 0;
 };
 
 class QtBrowser : public Browser {
