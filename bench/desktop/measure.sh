@@ -57,7 +57,9 @@ min_ms=$(median < "$work/min.txt")
 app_ms=$(median < "$work/app.txt")
 echo "start-up to first painted frame (median of $runs): minimal Qt window ${min_ms} ms, scorvix splash ${app_ms} ms, ratio $(awk "BEGIN {printf \"%.2f\", $app_ms / $min_ms}")"
 
-cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }  # time on a CPU, in ns
+cpu_ns() {  # time on a CPU of every thread of a process, in ns (/proc/PID/schedstat is the main thread's only)
+    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'
+}
 
 idle_cpu() {  # pid -> "program% X-server%" over idle_s seconds
     a=$(cpu_ns "$1"); xa=$(cpu_ns "$xvfb_pid"); sleep "$idle_s"; b=$(cpu_ns "$1"); xb=$(cpu_ns "$xvfb_pid")

@@ -1,4 +1,4 @@
-// The yardstick for bench/desktop/measure.sh: a minimal Qt 6 window.
+// The yardstick for bench/desktop/measure.sh and spin.sh: a minimal Qt 6 window.
 //   minimal_window first-frame        prints the epoch ms of its first painted frame and exits
 //   minimal_window swap DIR A B       swaps picture DIR/A.png and DIR/B.png every 130 ms
 //   minimal_window labels LOG         sets new texts on ten labels every 50 ms and writes
@@ -6,7 +6,7 @@
 //   minimal_window probe LOG          sleeps 1 ms at a time for ever and writes every wake-up
 //                                     more than 1 ms late as "<from ns> <to ns>": the moments
 //                                     the machine itself stalled
-// Not part of the build: measure.sh compiles it on the fly.
+// Not part of the build: the scripts compile it on the fly.
 #include <QApplication>
 #include <QLabel>
 #include <QDateTime>

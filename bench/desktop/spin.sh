@@ -154,12 +154,12 @@ figures() {  # intervals -> "N intervals: p50 X ms, p99 Y ms, max Z ms"
 set -- $(share "$work/cpu.txt"); app_cpu=$1; app_x=$2
 set -- $(share "$work/min_cpu.txt"); min_cpu=$1; min_x=$2
 
-echo "tick-to-tick error of the 50 ms timers, all intervals, then only those with no CPU stalled for over 2 ms around them:"
+echo "tick-to-tick error of the 50 ms timers, all intervals, then only those around which no probe woke over 1 ms late:"
 echo "  scorvix reels (reel speed $mode, $done_spins spins from $presses presses)"
 echo "    all    $(figures "$work/app.iv")"
 echo "    quiet  $(figures "$work/app.quiet")"
 echo "  yardstick, ten labels every 50 ms"
 echo "    all    $(figures "$work/min.iv")"
 echo "    quiet  $(figures "$work/min.quiet")"
-echo "machine stalls over 2 ms seen by the probes: $(wc -l < "$work/stalls.txt")"
+echo "probe wake-ups over 1 ms late (machine stalls): $(wc -l < "$work/stalls.txt")"
 echo "CPU of one core during spins (program, then the X server): scorvix $app_cpu % + $app_x %; yardstick $min_cpu % + $min_x %"

@@ -19,6 +19,7 @@
 #include "desktop/desktop.h"
 #include "desktop/led_font.h"
 #include "desktop/screen_window.h"
+#include "runtime/image_names.h"
 
 using namespace scorvix;
 using namespace scorvix::desktop;
@@ -136,6 +137,9 @@ void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
     QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(!d.window_for("main"));
     QTRY_VERIFY_WITH_TIMEOUT(first.count() == 1, 5000);
+    // The cues wait for the cabinet: nothing but what the splash plays loads.
+    QVERIFY(!d.cues().preloading());
+    QVERIFY(d.cues().loaded() <= d.cues().played());
 
     // After its 35 ticks it hands over.
     QTRY_VERIFY_WITH_TIMEOUT(d.window_for("main") && d.window_for("main")->isVisible(), 10000);
@@ -143,6 +147,9 @@ void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
     ScreenWindow* cab = d.window_for("main");
     QCOMPARE(cab->windowTitle(), QStringLiteral("Scorvix v1.32 by Marrowquill Studio"));
     QCOMPARE(d.game().active(), d.game().find("main"));
+    // Then every cue loads ahead of its first play.
+    QTRY_VERIFY_WITH_TIMEOUT(!d.cues().preloading(), 5000);
+    QCOMPARE(d.cues().loaded(), int(cue_names().size()));
 
     // The menu bar: Game, Options, Help.
     QMenuBar* bar = cab->findChild<QMenuBar*>();
