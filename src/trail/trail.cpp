@@ -44,8 +44,4 @@ void init_trail_tick(Game& g) {
     c.effect_step += 1;
 }
 
-// Nothing is played yet: a prize of 1.00 or more waits here with start
-// disarmed.
-void feature_start_tick(Game&) {}
-
 }  // namespace scorvix

@@ -1,0 +1,154 @@
+// The win sequence: about six seconds of lamp chase, trail flash and
+// announcement before a prize of 1.00 or more goes to the feature board.
+#include <array>
+#include <string>
+
+#include "cabinet/cabinet.h"
+#include "runtime/game.h"
+#include "runtime/money.h"
+#include "runtime/screen_factory.h"
+#include "trail/trail.h"
+#include "trail/trail_lamps.h"
+
+namespace scorvix {
+
+namespace {
+
+enum class Chase { A, B, C, D };
+
+// Steps 1..28 are A B C D seven times; 29..46 run the tail below.
+Chase chase_phase(int step) {
+    static constexpr std::array<Chase, 18> kTail = {
+        Chase::C, Chase::D, Chase::A, Chase::B, Chase::C, Chase::D, Chase::C, Chase::D, Chase::A,
+        Chase::B, Chase::C, Chase::D, Chase::C, Chase::D, Chase::A, Chase::B, Chase::C, Chase::D};
+    if (step <= 28) return static_cast<Chase>((step - 1) % 4);
+    return kTail[static_cast<std::size_t>(step - 29)];
+}
+
+// Each lamp of the chase by its image family ("startpic" + "light"/"dark").
+void light(Widget* w, const char* family, bool lit) {
+    w->show(std::string(family) + (lit ? "light" : "dark"));
+}
+
+void chase(Cabinet& c, int step) {
+    auto start = [&](bool lit) { light(c.start, "startpic", lit); };
+    auto cancel = [&](bool lit) { light(c.cancelbutton, "cancelpic", lit); };
+    auto hold = [&](int r, bool lit) { light(c.hold[r], "holdpic", lit); };
+    auto stopper = [&](bool lit) { light(c.stopper, "stoppic", lit); };
+    switch (chase_phase(step)) {
+    case Chase::A:
+        start(true), cancel(true), hold(1, false), stopper(false);
+        break;
+    case Chase::B:
+        hold(1, true), stopper(true), start(false), cancel(false);
+        break;
+    case Chase::C:
+        hold(2, true), hold(3, true), hold(1, false), stopper(false);
+        break;
+    case Chase::D:
+        hold(1, true), stopper(true), hold(2, false), hold(3, false);
+        break;
+    }
+}
+
+// Every tick keeps the cabinet quiet: nothing can be pressed while the
+// sequence runs.
+void quiet_cabinet(Game& g) {
+    Cabinet& c = g.main();
+    c.start->disable();
+    c.start->show("startpicdark");
+    g.state.nudges = 0;
+    c.nudgenow->show("nudgenowpicdark");
+    c.Picture1->show("nudge0");
+    c.cancelbutton->show("cancelpicdark");
+    for (int r = 1; r <= 3; ++r)
+        if (!c.reel_held[r]) c.hold[r]->show("holdpicdark");
+    c.pair_holds = 0;
+    c.spin_in_armed = "false";
+    release_holds(g);
+    c.transfer->disable();
+    c.butflash->disable();
+}
+
+void announce(Game& g) {
+    Cabinet& c = g.main();
+    const MachineState& m = g.state;
+    g.cue("jackpot.wav");
+    if (c.trail_position != 9) c.displayline->set_text("    YOU HAVE WON " + money_text(m.win));
+    if (m.win == 1.0f && c.trail_position == 9) c.displayline->set_text("  YOU HAVE A FULL TRAIL");
+    if (m.win == 15.0f) c.displayline->set_text("      J A C K P O T");
+}
+
+// Until the feature board is part of the machine the prize is collected
+// at once: the cabinet is left as the board leaves it after a cash take
+// (transfer armed while the board was up, the trail lamps unlit, the
+// sequence counters reset by the cabinet's return to the front, the win
+// paid onto the bank).
+void collect_without_board(Game& g) {
+    Cabinet& c = g.main();
+    c.transfer->enable();
+    c.trailheld->hide();
+    c.trail_flash->disable();
+    trail_all_dark(c);
+    c.award_step = 0;
+    c.win_flash_phase = 0;
+    if (g.state.win > 0.0f)
+        c.wintobank->enable();
+    else
+        c.start->enable();
+}
+
+void hand_over(Game& g) {
+    Cabinet& c = g.main();
+    c.show_bank_and_credits();
+    c.butflash->enable();
+    c.feature_start->disable();
+    if (screen_available("feature"))
+        g.show(g.load("feature"));
+    else
+        collect_without_board(g);
+}
+
+}  // namespace
+
+void feature_start_tick(Game& g) {
+    Cabinet& c = g.main();
+    quiet_cabinet(g);
+    switch (c.award_step) {
+    case 2:
+        announce(g);
+        break;
+    case 15:
+        c.trail_position = 0;
+        c.displayline->set_text(g.state.win == 15.0f ? "     R E P E A T E R"
+                                                     : "     STARTING SCORVIX");
+        break;
+    default:
+        if (c.award_step >= 50 && c.award_step <= 9999) {
+            hand_over(g);
+            return;  // award_step stays where it is
+        }
+        break;
+    }
+    switch (c.win_flash_phase) {
+    case 1:
+        trail_all_lit(c);
+        c.trailheld->hide();
+        c.nudgenow->show("nudgenowpiclight");
+        c.Picture1->show("nudge1234");
+        break;
+    case 2:
+        trail_all_dark(c);
+        c.trailheld->unhide();
+        c.Picture1->show("nudge0");
+        c.nudgenow->show("nudgenowpicdark");
+        break;
+    default:
+        break;
+    }
+    if (c.award_step >= 1 && c.award_step <= 46) chase(c, c.award_step);
+    c.award_step += 1;
+    c.win_flash_phase = c.win_flash_phase == 2 ? 1 : c.win_flash_phase + 1;
+}
+
+}  // namespace scorvix
