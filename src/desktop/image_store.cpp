@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmapCache>
+#include <memory>
 
 #include "runtime/image_names.h"
 
@@ -12,6 +13,15 @@ namespace {
 // The cabinet's background is drawn over the whole cabinet (12060 twips wide,
 // 804 pixels at 100 %): its file width tells the artwork's own scale.
 constexpr int kCabinetWidthPx = 12060 / 15;
+
+// Every picture is a PNG: naming the format keeps Qt from loading each of its
+// image-format plugins to sniff the first file, which costs the splash its
+// first frame.
+std::unique_ptr<QImageReader> png_reader(const QString& path) {
+    auto r = std::make_unique<QImageReader>(path, QByteArrayLiteral("png"));
+    r->setAutoDetectImageFormat(false);
+    return r;
+}
 }
 
 ImageStore::ImageStore(QString dir, qreal dpr) : dir_(std::move(dir)), dpr_(dpr > 0 ? dpr : 1.0) {
@@ -23,8 +33,7 @@ ImageStore::ImageStore(QString dir, qreal dpr) : dir_(std::move(dir)), dpr_(dpr 
 
 void ImageStore::find_scale() {
     if (reduce_ > 0) return;
-    QImageReader r(dir_ + QStringLiteral("/back_pic.png"));
-    const QSize s = r.size();
+    const QSize s = png_reader(dir_ + QStringLiteral("/back_pic.png"))->size();
     const qreal art_scale = s.isValid() && s.width() > kCabinetWidthPx ? qreal(s.width()) / kCabinetWidthPx : 1.0;
     // Keep as many pixels as a 100 % window shows on this display, never more
     // than the file has.
@@ -33,16 +42,16 @@ void ImageStore::find_scale() {
 
 void ImageStore::load(const QString& name, Entry& e) {
     find_scale();
-    QImageReader r(dir_ + '/' + name + QStringLiteral(".png"));
-    e.file_size = r.size();
+    const auto r = png_reader(dir_ + '/' + name + QStringLiteral(".png"));
+    e.file_size = r->size();
     if (e.file_size.isValid() && reduce_ > 1.01) {
         const QSize want(std::max(1, qRound(e.file_size.width() / reduce_)),
                          std::max(1, qRound(e.file_size.height() / reduce_)));
-        QImage img = r.read();
+        QImage img = r->read();
         if (!img.isNull()) img = img.scaled(want, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         e.base = QPixmap::fromImage(std::move(img));
     } else {
-        e.base = QPixmap::fromImage(r.read());
+        e.base = QPixmap::fromImage(r->read());
     }
     e.missing = e.base.isNull();
     pending_.removeOne(name);
@@ -79,8 +88,7 @@ QPixmap ImageStore::pixmap(const QString& name, QSize device_size) {
     if (QPixmapCache::find(key, &out)) return out;
     if (e.file_size.isValid() && device_size.width() > e.base.width() && e.file_size.width() > e.base.width()) {
         // Larger than stored: go back to the file's own pixels.
-        QImageReader r(dir_ + '/' + name + QStringLiteral(".png"));
-        QImage img = r.read();
+        QImage img = png_reader(dir_ + '/' + name + QStringLiteral(".png"))->read();
         if (!img.isNull())
             out = QPixmap::fromImage(img.scaled(device_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
