@@ -9,35 +9,9 @@
 # it asserts nothing.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../../build}
-prog=$build/scorvix/scorvix
-[ -x "$prog" ] || { echo "no program at $prog: build first" >&2; exit 2; }
 runs=${RUNS:-9}
 idle_s=${IDLE_SECONDS:-20}
-
-work=$(mktemp -d)
-xvfb_pid=
-cleanup() {
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# The yardstick.
-c++ -O2 -fPIC -std=c++17 "$here/minimal_window.cpp" -o "$work/minimal_window" \
-    $(pkg-config --cflags --libs Qt6Widgets)
-
-# A private X server.
-disp=:${DISPLAY_NUMBER:-$((100 + $$ % 100))}
-Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-export DISPLAY=$disp
-export QT_QPA_PLATFORM=xcb
-
-# A copy of the program's folder, so the player's files are never touched.
-cp -r "$build/scorvix" "$work/app"
-app=$work/app/scorvix
+. "$here/common.sh"
 
 now_ms() { date +%s%3N; }
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
@@ -56,10 +30,6 @@ done
 min_ms=$(median < "$work/min.txt")
 app_ms=$(median < "$work/app.txt")
 echo "start-up to first painted frame (median of $runs): minimal Qt window ${min_ms} ms, scorvix splash ${app_ms} ms, ratio $(awk "BEGIN {printf \"%.2f\", $app_ms / $min_ms}")"
-
-cpu_ns() {  # time on a CPU of every thread of a process, in ns (/proc/PID/schedstat is the main thread's only)
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'
-}
 
 idle_cpu() {  # pid -> "program% X-server%" over idle_s seconds
     a=$(cpu_ns "$1"); xa=$(cpu_ns "$xvfb_pid"); sleep "$idle_s"; b=$(cpu_ns "$1"); xb=$(cpu_ns "$xvfb_pid")

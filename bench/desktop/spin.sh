@@ -15,9 +15,6 @@
 # Prints figures only; it asserts nothing.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build=${1:-$here/../../build}
-prog=$build/scorvix/scorvix
-[ -x "$prog" ] || { echo "no program at $prog: build first" >&2; exit 2; }
 spins=${SPINS:-120}
 batch=${BATCH:-30}
 mode=${MODE:-2}
@@ -25,42 +22,22 @@ mode=${MODE:-2}
 spin_s=$([ "$mode" = 1 ] && echo 0.65 || echo 1.25)
 gap_s=${GAP_SECONDS:-1.2}  # trail count and re-arm before the next press
 
-work=$(mktemp -d)
-xvfb_pid=
+. "$here/common.sh"
 app_pid=
 probes=
-cleanup() {
-    for p in $probes; do kill "$p" 2>/dev/null || true; done
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
+stop_all() {
+    for p in $probes $app_pid; do kill "$p" 2>/dev/null || true; done
+    cleanup
 }
-trap cleanup EXIT
+trap stop_all EXIT
 
-c++ -O2 -fPIC -std=c++17 "$here/minimal_window.cpp" -o "$work/minimal_window" \
-    $(pkg-config --cflags --libs Qt6Widgets)
-
-disp=:${DISPLAY_NUMBER:-$((100 + $$ % 100))}
-Xvfb "$disp" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-export DISPLAY=$disp
-export QT_QPA_PLATFORM=xcb
-
-# A copy of the program's folder, so the player's files are never touched.
 # High takings against pay-outs keep the holds, nudges and features rare; the
 # reel speed is the one asked for.
-cp -r "$build/scorvix" "$work/app"
 cp "$work/app/game.dat" "$work/game.dat.orig"
 awk -v m="$mode" 'NR == 1 {print "10000\r"; next} NR == 2 {print "100\r"; next}
                   NR == 13 {print m "\r"; next} {print}' "$work/game.dat.orig" > "$work/game.dat.bench"
-app=$work/app/scorvix
 
 now_ns() { date +%s%N; }
-cpu_ns() {  # time on a CPU of every thread of a process, in ns
-    cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%.0f", s}'
-}
-
 # The intervals between consecutive ticks of one run of a timer named by the
 # pattern, as "<from ns> <to ns> <|interval - 50 ms| in ms>".
 intervals() {  # pattern files...

@@ -37,10 +37,10 @@ void PreciseWake::start_at(TimePoint at) {
     if (fd_ >= 0) {
         const auto ns = std::max<std::int64_t>(
             1, std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count());
-        itimerspec spec{};  // no repeat
-        spec.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
-        spec.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
-        if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr) == 0) return;
+        itimerspec when{};  // no repeat
+        when.it_value.tv_sec = static_cast<time_t>(ns / 1000000000);
+        when.it_value.tv_nsec = static_cast<long>(ns % 1000000000);
+        if (timerfd_settime(fd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return;
     }
 #endif
     const auto left = at - std::chrono::steady_clock::now();
