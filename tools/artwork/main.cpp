@@ -7,9 +7,23 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <cstdio>
 #include <set>
+
+// A picture with no see-through pixel is written without an alpha channel:
+// the file is smaller and decodes faster (the splash is on screen sooner).
+QImage without_unused_alpha(const QImage& img) {
+    if (img.isNull() || !img.hasAlphaChannel()) return img;
+    const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 255) return img;
+    }
+    return argb.convertToFormat(QImage::Format_RGB32);
+}
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -46,7 +60,7 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& [name, paint] : catalogue) {
-        const QImage img = paint();
+        const QImage img = without_unused_alpha(paint());
         const QString file = out + "/" + QString::fromStdString(name) + ".png";
         if (img.isNull() || !img.save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
