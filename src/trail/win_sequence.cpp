@@ -37,16 +37,16 @@ void chase(Cabinet& c, int step) {
     auto stopper = [&](bool lit) { light(c.stopper, "stoppic", lit); };
     switch (chase_phase(step)) {
     case Chase::A:
-        start(true), cancel(true), hold(1, false), stopper(false);
+        start(true); cancel(true); hold(1, false); stopper(false);
         break;
     case Chase::B:
-        hold(1, true), stopper(true), start(false), cancel(false);
+        hold(1, true); stopper(true); start(false); cancel(false);
         break;
     case Chase::C:
-        hold(2, true), hold(3, true), hold(1, false), stopper(false);
+        hold(2, true); hold(3, true); hold(1, false); stopper(false);
         break;
     case Chase::D:
-        hold(1, true), stopper(true), hold(2, false), hold(3, false);
+        hold(1, true); stopper(true); hold(2, false); hold(3, false);
         break;
     }
 }
