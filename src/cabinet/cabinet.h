@@ -137,6 +137,8 @@ void hold_pressed(Game& g, int r);
 void check_pair_hold(Game& g);
 void cancel_pressed(Game& g);
 void release_holds(Game& g);
+// The cancel lamp dark, and the hold lamps of the reels not held.
+void dim_cancel_and_free_holds(Cabinet& c);
 void dont_hold_any_offer(Game& g);
 void dontholdany_tick(Game& g);
 void letemspin_tick(Game& g);
@@ -149,6 +151,8 @@ void pseudo_nudges_tick(Game& g);
 void addnudges_tick(Game& g);
 void nudgetimer_tick(Game& g);
 void work_out_trail_busy(Game& g);
+// The nudge lamp dark and the nudge indicator empty.
+void clear_nudge_display(Cabinet& c);
 
 // Paying the win meter onto the bank.
 void wintobank_tick(Game& g);

@@ -128,6 +128,12 @@ void cancel_pressed(Game& g) {
     // The super hold's undo of the reels joins here, with the super hold.
 }
 
+void dim_cancel_and_free_holds(Cabinet& c) {
+    c.cancelbutton->show("cancelpicdark");
+    for (int r = 1; r <= 3; ++r)
+        if (!c.reel_held[r]) c.hold[r]->show("holdpicdark");
+}
+
 void release_holds(Game& g) {
     Cabinet& c = g.main();
     c.holds_offered = false;

@@ -32,6 +32,11 @@ void start_runner(Game& g, const char* text, Timer& runner) {
 
 }  // namespace
 
+void clear_nudge_display(Cabinet& c) {
+    c.Picture1->show("nudge0");
+    c.nudgenow->show("nudgenowpicdark");
+}
+
 void work_out_trail_busy(Game& g) {
     Cabinet& c = g.main();
     bool busy = c.trail_flash->enabled || c.feature_start->enabled;
@@ -159,8 +164,7 @@ void nudgetimer_tick(Game& g) {
     if (m.win < 1.0f) c.start->enable();
     c.show_bank_and_credits();
     if (m.win == 0.0f) g.cue("trail.wav");
-    c.Picture1->show("nudge0");
-    c.nudgenow->show("nudgenowpicdark");
+    clear_nudge_display(c);
     all_holds_show(c, "holdpicdark");
     c.nudgetimer->disable();
     if (c.trail_position != 4 && m.win == 0.0f) dont_hold_any_offer(g);

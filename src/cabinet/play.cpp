@@ -68,9 +68,7 @@ void start_pressed(Game& g) {
     take_stake(m);
     c.show_bank_and_credits();
     reset_for_play(g);
-    c.cancelbutton->show("cancelpicdark");
-    for (int r = 1; r <= 3; ++r)
-        if (!c.reel_held[r]) c.hold[r]->show("holdpicdark");
+    dim_cancel_and_free_holds(c);
     if (!c.trailheld->visible) {
         if (held == 0) {
             c.effect_step = 1;

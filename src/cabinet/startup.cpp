@@ -21,8 +21,7 @@ void Cabinet::on_load() { load_cabinet(g); }
 bool load_cabinet(Game& g) {
     Cabinet& c = g.main();
     c.background = "back_pic";
-    c.Picture1->show("nudge0");
-    c.nudgenow->show("nudgenowpicdark");
+    clear_nudge_display(c);
     c.Picture3->show("bottom");
     c.caption = "Scorvix v" + g.state.version_text + " by Marrowquill Studio";
 
@@ -56,12 +55,9 @@ void new_game(Game& g) {
     c.spin_in_armed = "false";
     c.show_bank_and_credits();
 
-    c.cancelbutton->show("cancelpicdark");
-    for (int r = 1; r <= 3; ++r)
-        if (!c.reel_held[r]) c.hold[r]->show("holdpicdark");
+    dim_cancel_and_free_holds(c);
     trail_all_dark(c);
-    c.nudgenow->show("nudgenowpicdark");
-    c.Picture1->show("nudge0");
+    clear_nudge_display(c);
 
     c.transfer->enable();
     c.scrolltimer->disable();

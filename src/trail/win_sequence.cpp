@@ -58,11 +58,8 @@ void quiet_cabinet(Game& g) {
     c.start->disable();
     c.start->show("startpicdark");
     g.state.nudges = 0;
-    c.nudgenow->show("nudgenowpicdark");
-    c.Picture1->show("nudge0");
-    c.cancelbutton->show("cancelpicdark");
-    for (int r = 1; r <= 3; ++r)
-        if (!c.reel_held[r]) c.hold[r]->show("holdpicdark");
+    clear_nudge_display(c);
+    dim_cancel_and_free_holds(c);
     c.pair_holds = 0;
     c.spin_in_armed = "false";
     release_holds(g);
