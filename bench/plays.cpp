@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "cabinet/cabinet.h"
 #include "runtime/game.h"
+#include "runtime/null_ports.h"
 
 using namespace scorvix;
 
@@ -29,29 +29,10 @@ private:
     std::uint64_t s_ = 0x9e3779b97f4a7c15ULL;
 };
 
-class Silent : public CuePlayer {
-public:
-    void play(const std::string&) override {}
-};
-
-class NoBrowser : public Browser {
-public:
-    void open(const std::string&) override {}
-};
-
-class NoSystemInfo : public SystemInfo {
-public:
-    std::optional<std::string> read_value(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    bool file_exists(const std::string&) override { return false; }
-    bool run(const std::string&) override { return false; }
-};
-
 struct Bench {
     VirtualClock clock;
     SeededRandom random;
-    Silent cues;
+    SilentCues cues;
     NoBrowser browser;
     NoSystemInfo sysinfo;
     std::filesystem::path dir;
@@ -75,8 +56,8 @@ struct Bench {
 
     std::int64_t stuck = 0;  // plays that never came back to ready
 
-    // One play; false when it ended in a prize that waits for the feature
-    // board, which is not part of the base game measured here.
+    // One play, a prize's win sequence and payment included; false when it
+    // never came back to ready.
     bool play() {
         Game& g = *game;
         Cabinet& c = g.main();
@@ -85,15 +66,6 @@ struct Bench {
         const std::int64_t limit = clock.now_ms() + 60000;
         while (clock.now_ms() < limit) {
             g.seq.run_virtual(clock, g.seq.next_due());
-            if (c.feature_start->enabled) {
-                // the board would take the prize; hand the cabinet back
-                c.feature_start->disable();
-                g.state.win = 0.0f;
-                c.trail_position = 0;
-                c.trailheld->hide();
-                c.start->enable();
-                return false;
-            }
             if (c.stopper->enabled) g.press(c, *c.stopper);
             if (g.state.nudges > 0 && c.nudgetimer->enabled) g.press(c, *c.hold[1 + clock.now_ms() % 3]);
             if (c.start->enabled && !c.reelspin[1]->enabled && !c.reelspin[2]->enabled &&

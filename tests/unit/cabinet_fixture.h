@@ -13,6 +13,7 @@
 
 #include "cabinet/cabinet.h"
 #include "runtime/game.h"
+#include "runtime/null_ports.h"
 
 namespace scorvix::testing {
 
@@ -46,20 +47,6 @@ public:
             if (p == file) return true;
         return false;
     }
-};
-
-class NoBrowser : public Browser {
-public:
-    void open(const std::string&) override {}
-};
-
-class NoSystemInfo : public SystemInfo {
-public:
-    std::optional<std::string> read_value(const std::string&, const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    bool file_exists(const std::string&) override { return false; }
-    bool run(const std::string&) override { return false; }
 };
 
 class CabinetTest : public ::testing::Test {
