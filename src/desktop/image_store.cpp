@@ -70,11 +70,6 @@ bool ImageStore::load_some(int n) {
     return !pending_.isEmpty();
 }
 
-void ImageStore::load_all() {
-    while (load_some(16)) {
-    }
-}
-
 bool ImageStore::missing(const QString& name) { return entry(name).missing; }
 
 QPixmap ImageStore::base(const QString& name) { return entry(name).base; }

@@ -15,8 +15,6 @@ public:
     // `dir` is the images folder; `dpr` the device-pixel ratio of the screen.
     ImageStore(QString dir, qreal dpr);
 
-    // Loads every name of the store (the 118 images plus splash and icon).
-    void load_all();
     // Loads up to `n` images not yet loaded; false when all are.
     bool load_some(int n);
     bool all_loaded() const { return pending_.isEmpty(); }

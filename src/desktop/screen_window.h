@@ -31,7 +31,6 @@ public:
     QRect map_rect(const Rect& twips) const;
     // The topmost visible widget under a point, or null.
     Widget* widget_at(QPoint pos) const;
-    bool blinking() const { return blink_.isActive(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -16,7 +16,6 @@ public:
     // False when the file cannot be written.
     bool open(const std::string& path);
     ~TickLog();
-    bool is_open() const { return out_ != nullptr; }
     // Wraps the handler of every timer of the loaded screens that is not
     // wrapped yet; called after each step of the loop, as screens come and go.
     void watch(Game& g, QtClock& clock);

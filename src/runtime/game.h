@@ -53,7 +53,6 @@ public:
     Screen* find(std::string_view name);
     Screen& load(std::string_view name);
     Cabinet& main();
-    bool has_main() const { return main_ != nullptr; }
     void show(Screen& s);
     void hide(Screen& s);
     void unload(Screen& s);

@@ -84,11 +84,6 @@ void Sequencer::deliver(Timer& t) {
     }
 }
 
-void Sequencer::deliver_due() {
-    while (deliver_one()) {
-    }
-}
-
 void Sequencer::run_virtual(VirtualClock& vc, std::int64_t until) {
     if (busy_) return;
     for (;;) {

@@ -68,8 +68,6 @@ public:
     std::int64_t next_due() const;
     // Delivers the earliest tick due at or before now; false when none is.
     bool deliver_one();
-    // Delivers every tick due up to now, one at a time.
-    void deliver_due();
     // Virtual time: advances the clock to `until`, delivering every tick due
     // on the way at its own due time.
     void run_virtual(VirtualClock& vc, std::int64_t until);

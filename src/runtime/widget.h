@@ -51,7 +51,6 @@ struct Widget {
     void set_text(std::string_view t) { text = t; }
     void hide() { visible = false; }
     void unhide() { visible = true; }
-    bool clickable() const { return static_cast<bool>(on_press) || static_cast<bool>(on_release); }
 };
 
 }  // namespace scorvix
