@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cabinet/cabinet.h"
+#include "app/catalogue.h"
 #include "runtime/game.h"
 #include "runtime/null_ports.h"
 
@@ -45,7 +46,7 @@ struct Bench {
         std::filesystem::create_directories(dir);
         for (const char* f : {"game.dat", "hscore.dat"})
             std::filesystem::copy_file(assets / f, dir / f, std::filesystem::copy_options::overwrite_existing);
-        game = std::make_unique<Game>(Ports{clock, random, cues, browser, sysinfo}, dir);
+        game = std::make_unique<Game>(Ports{clock, random, cues, browser, sysinfo}, dir, catalogue());
         game->start_up();
         game->seq.run_virtual(clock, 1000);
     }
@@ -60,7 +61,7 @@ struct Bench {
     // never came back to ready.
     bool play() {
         Game& g = *game;
-        Cabinet& c = g.main();
+        Cabinet& c = cabinet(g);
         g.state.credits = 50.0f;
         g.press(c, *c.start);
         const std::int64_t limit = clock.now_ms() + 60000;

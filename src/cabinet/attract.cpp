@@ -65,7 +65,7 @@ constexpr std::array<ScrollStep, 105> kScroll = make_scroll_table();
 }  // namespace
 
 void startattract_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     if (!(m.credits == 0.0f && m.bank == 0.0f && m.win == 0.0f)) return;
     c.butflash->disable();
@@ -77,7 +77,7 @@ void startattract_tick(Game& g) {
 
 // The step is never reset, so attract mode goes on where it stopped.
 void scrolltimer_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const ScrollStep& s = kScroll[clamp_index(c.scroll_step, 104)];
     if (s.interval != 0) c.scrolltimer->set_interval(s.interval);
     if (s.text) c.displayline->set_text(s.text);
@@ -85,7 +85,7 @@ void scrolltimer_tick(Game& g) {
 }
 
 void attracthold_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     struct Lamp {
         Widget* w;
         const char* light;
@@ -122,7 +122,7 @@ void attracthold_tick(Game& g) {
 // Has no interval of its own, so it never ticks unless given one; then it
 // flashes the logo and the nudge lamp when the flashing logo is on.
 void flashtimer_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (g.state.flash_logo != "yes") return;
     const bool lit = c.toplogo->image == "title2";
     c.toplogo->show(lit ? "title" : "title2");

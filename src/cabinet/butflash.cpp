@@ -6,7 +6,7 @@
 namespace scorvix {
 
 void butflash_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     const int phase = c.flash_phase;
 

@@ -99,6 +99,9 @@ private:
     void bind_vars();
 };
 
+// The cabinet of a game, loading it when it is not loaded yet.
+Cabinet& cabinet(Game& g);
+
 // Start-up, new game and the way out.
 bool load_cabinet(Game& g);
 void new_game(Game& g);

@@ -15,7 +15,7 @@ int count_of(const MachineState& m, std::string_view symbol) {
 }  // namespace
 
 void hold_offer(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     if (m.win != 0.0f || c.trail_position == 4 || m.credits <= 0.25f) return;
     const int d = g.draw(6);

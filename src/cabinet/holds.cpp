@@ -7,7 +7,7 @@ namespace scorvix {
 namespace {
 
 void bad_hold(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.displayline->set_text("     *** BAD HOLD ***");
     g.cue("badhold.wav");
     c.spin_in_armed = "false";
@@ -15,7 +15,7 @@ void bad_hold(Game& g) {
 
 // The reel-skill game stops on hold 1 (reel 1) and then on hold 3.
 bool stop_reel_skill(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (r == 1 && timer_on(c, "reelskill")) {
         const ReelStop& s = reel_stop(g.state.reel_pos[1]);
         c.reel[1]->show(s.image);
@@ -35,7 +35,7 @@ bool stop_reel_skill(Game& g, int r) {
 
 // Hold 3, hold 2, hold 1, hold 2, hold 3, hold 1 with no credits: a new game.
 void restart_sequence_step(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     int& rs = c.restart_sequence;
     switch (r) {
     case 1:
@@ -58,7 +58,7 @@ void restart_sequence_step(Game& g, int r) {
 }  // namespace
 
 void hold_pressed(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (c.dont_hold_any == "true" || c.bad_hold_pressed == "true") {
         c.reel_held[r] = true;
         c.hold[r]->show("holdpiclight");
@@ -85,7 +85,7 @@ void hold_pressed(Game& g, int r) {
 }
 
 void check_pair_hold(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const auto& ls = g.state.line_symbol;
     if (c.dont_hold_any == "true" || c.pair_holds == 3) {
         bad_hold(g);
@@ -106,7 +106,7 @@ void check_pair_hold(Game& g) {
 }
 
 void cancel_pressed(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (Timer* t = c.timer("trailskill"); t && t->enabled) {
         t->set_interval(t->interval + 30);  // the trail-skill runner slows
     } else if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
@@ -135,7 +135,7 @@ void dim_cancel_and_free_holds(Cabinet& c) {
 }
 
 void release_holds(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.holds_offered = false;
     for (int r = 1; r <= 3; ++r) {
         c.reel_held[r] = false;

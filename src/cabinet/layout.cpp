@@ -11,9 +11,15 @@ Cabinet::Cabinet(Game& game) : Screen(game, "main") {
     height = 8895;
     background = "back_pic";
     resizable = true;
+    main_window = true;
     layout();
     build_menus();
     bind_vars();
+}
+
+Cabinet& cabinet(Game& g) {
+    if (Screen* m = g.main_window()) return static_cast<Cabinet&>(*m);
+    return static_cast<Cabinet&>(g.load("main"));
 }
 
 void Cabinet::layout() {

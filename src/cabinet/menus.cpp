@@ -3,7 +3,6 @@
 
 #include "cabinet/cabinet.h"
 #include "runtime/game.h"
-#include "runtime/screen_factory.h"
 
 namespace scorvix {
 
@@ -42,34 +41,34 @@ void new_pressed(Game& g) {
 
 void set_reelspin(Game& g, int mode, const char* entry) {
     g.state.reelspin_mode = static_cast<std::int16_t>(mode);
-    tick_one(g.main(), kSpinGroup, entry);
+    tick_one(cabinet(g), kSpinGroup, entry);
 }
 
 void set_sound(Game& g, const char* value, const char* entry) {
     g.state.sound = value;
-    tick_one(g.main(), kSoundGroup, entry);
+    tick_one(cabinet(g), kSoundGroup, entry);
 }
 
 void set_colour(Game& g, int colour) {
     g.state.display_colour = static_cast<std::int16_t>(colour);
-    tick_one(g.main(), kColourGroup, kColourGroup[colour - 1]);
-    g.main().displayline->colour = display_colour_value(colour);
+    tick_one(cabinet(g), kColourGroup, kColourGroup[colour - 1]);
+    cabinet(g).displayline->colour = display_colour_value(colour);
 }
 
 void set_logo(Game& g, const char* value, const char* entry) {
     g.state.flash_logo = value;
-    tick_one(g.main(), kLogoGroup, entry);
+    tick_one(cabinet(g), kLogoGroup, entry);
 }
 
 void open_side_screen(Game& g, const char* name) {
-    if (screen_available(name)) g.show(g.load(name));
+    if (g.can_load(name)) g.show(g.load(name));
 }
 
 }  // namespace
 
 // The ticks that match the state; an option value out of range ticks nothing.
 void tick_options_from_state(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     tick_one(c, kSoundGroup, m.sound == "on" ? "soundon" : "soundoff");
     tick_one(c, kLogoGroup, m.flash_logo == "yes" ? "flon" : "floff");

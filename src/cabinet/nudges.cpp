@@ -21,7 +21,7 @@ void all_holds_show(Cabinet& c, const char* image) {
 
 // A runner the player stops with the stopper picks the count.
 void start_runner(Game& g, const char* text, Timer& runner) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.transfer->disable();
     c.displayline->set_text(text);
     c.stopper->enable();
@@ -38,7 +38,7 @@ void clear_nudge_display(Cabinet& c) {
 }
 
 void work_out_trail_busy(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     bool busy = c.trail_flash->enabled || c.feature_start->enabled;
     for (std::string_view n : {"trailclimb", "selector", "trailskill", "bonus_timer", "bonusnumbers", "numbers2"})
         busy = busy || timer_on(c, n);
@@ -46,7 +46,7 @@ void work_out_trail_busy(Game& g) {
 }
 
 void nudge_offer(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.nudge_draw = g.draw(6);
     if (!(c.nudge_draw == 3 && m.win == 0.0f && c.trail_position != 4 && c.trail_position <= 8 &&
@@ -94,7 +94,7 @@ void nudge_offer(Game& g) {
 }
 
 void skill_nudges_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.start->disable();
     work_out_trail_busy(g);
@@ -104,7 +104,7 @@ void skill_nudges_tick(Game& g) {
 }
 
 void pseudo_nudges_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     work_out_trail_busy(g);
     if (c.trail_busy == "no") {
@@ -119,7 +119,7 @@ void pseudo_nudges_tick(Game& g) {
 }
 
 void addnudges_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     c.start->disable();
     if (c.add_step >= 1 && c.add_step <= 4) {
@@ -137,7 +137,7 @@ void addnudges_tick(Game& g) {
 }
 
 void nudgetimer_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.start->disable();
     work_out_trail_busy(g);
@@ -171,7 +171,7 @@ void nudgetimer_tick(Game& g) {
 }
 
 void nudge_reel(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.line_number[r] = 0;
     int p = m.reel_pos[r] - 1;

@@ -7,7 +7,7 @@
 namespace scorvix {
 
 void wintobank_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.displayline->set_text("          " + money_text(m.win));
     if (m.win > 0.15f) {  // still paying

@@ -31,7 +31,7 @@ float line_prize(std::string_view s1, std::string_view s2, std::string_view s3) 
 }
 
 void score_line(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     const auto& ls = m.line_symbol;
     if (const float prize = line_prize(ls[1], ls[2], ls[3]); prize > 0.0f) m.win = prize;

@@ -14,7 +14,7 @@ bool timer_on(Cabinet& c, std::string_view name) {
 }
 
 bool ready_for_play(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     if (m.nudges > 0 || m.win >= 1.0f) return false;
     for (int r = 1; r <= 3; ++r)
@@ -36,7 +36,7 @@ bool ready_for_play(Game& g) {
 }
 
 void start_pressed(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.start->disable();
     c.start->show("startpiclight");
@@ -81,7 +81,7 @@ void start_pressed(Game& g) {
 }
 
 void reset_for_play(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     m.win = 0.0f;
     c.trail_busy = "no";
@@ -95,10 +95,10 @@ void reset_for_play(Game& g) {
     }
 }
 
-void spin_reels(Game& g) { g.main().reelspin[1]->enable(); }
+void spin_reels(Game& g) { cabinet(g).reelspin[1]->enable(); }
 
 void end_of_spin(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.show_bank_and_credits();
     for (int r = 1; r <= 3; ++r) c.trail_position += c.reel_held[r] ? c.held_number[r] : c.line_number[r];
@@ -113,7 +113,7 @@ void end_of_spin(Game& g) {
 }
 
 void startbut3(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     if (m.credits > 0.0f) {
         trail_hold_chance(g);

@@ -45,7 +45,7 @@ bool symbols_match(std::string_view a, std::string_view b) {
 }
 
 void show_reels(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     for (int r = 1; r <= 3; ++r) {
         int p = g.state.reel_pos[r];
         if (p < 1 || p > 16) continue;

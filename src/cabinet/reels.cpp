@@ -27,7 +27,7 @@ void show_frames(Cabinet& c, int timer, int step) {
 // One draw of a stop for reel r. A stop without a trail number leaves
 // line_number as it was, so a number from a rejected draw stays.
 void land(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const int p = g.draw(16);
     const ReelStop& s = reel_stop(p);
     g.state.reel_pos[r] = static_cast<std::int16_t>(p);
@@ -39,7 +39,7 @@ void land(Game& g, int r) {
 }  // namespace
 
 void reelspin_tick(Game& g, int timer) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     Timer& self = *c.reelspin[timer];
     if (timer == 1 && c.reel_held[1]) {
         self.disable();
@@ -76,7 +76,7 @@ void reelspin_tick(Game& g, int timer) {
 }
 
 void stop_reel(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     auto& ls = m.line_symbol;
     switch (r) {

@@ -55,7 +55,7 @@ constexpr TypingText kDontHoldAny = {kDontHoldAnyFrames.data(), 53, "       DONT
 constexpr TypingText kLetEmSpin = {kLetEmSpinFrames.data(), 50, "       LET 'EM SPIN", 51, 53, 70};
 
 void typing_tick(Game& g, Timer& t, const TypingText& tt) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const int k = c.text_step;
     if (k >= 1 && k <= tt.frame_count) {
         c.displayline->set_text(std::string(kIndent) + std::string(tt.frames[k - 1]));
@@ -77,11 +77,11 @@ void typing_tick(Game& g, Timer& t, const TypingText& tt) {
 
 }  // namespace
 
-void dontholdany_tick(Game& g) { typing_tick(g, *g.main().dontholdany, kDontHoldAny); }
-void letemspin_tick(Game& g) { typing_tick(g, *g.main().letemspin, kLetEmSpin); }
+void dontholdany_tick(Game& g) { typing_tick(g, *cabinet(g).dontholdany, kDontHoldAny); }
+void letemspin_tick(Game& g) { typing_tick(g, *cabinet(g).letemspin, kLetEmSpin); }
 
 void dont_hold_any_offer(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     const int d = g.draw(6);
     const float pp = m.payout_percent;

@@ -6,7 +6,7 @@
 namespace scorvix {
 
 void start_spin_in_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (c.effect_step == 7) {
         c.effect_step = 1;
         c.start_spin_in->disable();
@@ -29,7 +29,7 @@ void end_without_prize(Game& g) {
 }  // namespace
 
 void spin_in(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     auto& ls = g.state.line_symbol;
     if (c.dont_hold_any == "true") {
         for (int r = 1; r <= 3; ++r) c.reel_held[r] = false;  // lamps stay as they are
@@ -57,7 +57,7 @@ void spin_in(Game& g) {
 }
 
 void spin_in_stop(Game& g, int r) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     // the reel shows the symbol without moving its stop
     c.reel[r]->show(reel_stop(first_stop_of(g.state.line_symbol[r])).image);
     if (r < 3 && c.dont_hold_any == "true") {

@@ -3,7 +3,6 @@
 #include "runtime/game.h"
 #include "runtime/machine_files.h"
 #include "runtime/money.h"
-#include "runtime/screen_factory.h"
 #include "trail/trail_lamps.h"
 
 namespace scorvix {
@@ -19,7 +18,7 @@ void Cabinet::show_bank_win_credits() {
 void Cabinet::on_load() { load_cabinet(g); }
 
 bool load_cabinet(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.background = "back_pic";
     clear_nudge_display(c);
     c.Picture3->show("bottom");
@@ -47,7 +46,7 @@ bool load_cabinet(Game& g) {
 }
 
 void new_game(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     m.bank = 0.0f;
     m.win = 0.0f;
@@ -87,7 +86,7 @@ void Cabinet::close_requested() { save_and_exit(g); }
 namespace {
 
 void leave(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     if (m.bank > static_cast<float>(m.hiscore_value[10]) && m.bank >= 1.0f) {
         m.new_score = m.bank;
@@ -102,7 +101,7 @@ void leave(Game& g) {
             c.hold[r]->disable();
             c.hold[r]->show("holdpicdark");
         }
-        if (screen_available("entername")) {
+        if (g.can_load("entername")) {
             g.show(g.load("entername"));
             return;  // the name entry ends the program
         }
@@ -113,7 +112,7 @@ void leave(Game& g) {
 // Leaving stops the cabinet's sequences; a prize being paid is paid in full
 // first, so the bank that is saved and scored holds all of it.
 void finish_payment(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     const bool paying = c.wintobank->enabled;
     for (const auto& t : c.timers()) t->disable();

@@ -7,7 +7,7 @@
 namespace scorvix {
 
 void transfer_bank(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     if (m.bank < 1.0f) {
         g.message({"Scorvix",
@@ -25,7 +25,7 @@ void transfer_bank(Game& g) {
 }
 
 void banktocredits_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     switch (c.transfer_step) {
     case 1: case 2: case 3: case 4:

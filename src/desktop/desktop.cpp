@@ -1,5 +1,7 @@
 #include "desktop/desktop.h"
 
+#include "app/catalogue.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -26,7 +28,7 @@ Desktop::Desktop(const QString& data_dir, QObject* parent)
       cues_(data_dir + QStringLiteral("/sounds")),
       images_(data_dir + QStringLiteral("/images"), primary_dpr()) {
     game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_},
-                                   std::filesystem::path(data_dir.toStdString()));
+                                   std::filesystem::path(data_dir.toStdString()), catalogue());
     game_->help_address =
         QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm")).toString().toStdString();
     // During the short blocking pause the windows show what the handler set.
@@ -171,9 +173,11 @@ void Desktop::place(ScreenWindow& w, Screen& s) {
     QScreen* scr = QGuiApplication::primaryScreen();
     const QRect avail = scr ? scr->availableGeometry() : QRect(0, 0, 1280, 1024);
     QRect over = avail;
-    // Side screens open over the cabinet; the cabinet and the splash centred.
-    if (s.name() != "main" && s.name() != "software")
-        if (ScreenWindow* cab = window_for("main"); cab && cab->isVisible()) over = cab->frameGeometry();
+    // Side screens open over the main window; the main window itself and the
+    // splash centred on the desktop.
+    if (!s.main_window && s.placement == Screen::Placement::CentreOverMain)
+        if (Screen* m = game_->main_window())
+            if (ScreenWindow* mw = window_for(m->name()); mw && mw->isVisible()) over = mw->frameGeometry();
     const QSize size = w.frameGeometry().size().expandedTo(w.size());
     QPoint at(over.center().x() - size.width() / 2, over.center().y() - size.height() / 2);
     at.setX(std::clamp(at.x(), avail.left(), std::max(avail.left(), avail.right() - size.width())));
@@ -209,7 +213,7 @@ void Desktop::sync() {
             w.show();
             // Once the cabinet is up, every cue loads ahead of its first play,
             // so that the first reel stops and wins sound on time.
-            if (s->name() == "main") cues_.preload(cue_names());
+            if (s->main_window) cues_.preload(cue_names());
         } else if (!s->shown && w.isVisible()) {
             w.hide();
         }

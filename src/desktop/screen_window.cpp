@@ -342,7 +342,7 @@ ScreenWindow::ScreenWindow(Desktop& d, Screen& s) : QMainWindow(nullptr), d_(d),
     setCentralWidget(canvas_);
     if (!s.menus().empty()) build_menus();
     Qt::WindowFlags flags = Qt::Window;
-    if (s.name() == "software") flags |= Qt::FramelessWindowHint;  // the splash
+    if (s.frameless) flags |= Qt::FramelessWindowHint;
     if (s.topmost) flags |= Qt::WindowStaysOnTopHint;
     topmost_ = s.topmost;
     setWindowFlags(flags);

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cabinet/cabinet.h"
-#include "runtime/screen_factory.h"
 
 namespace scorvix {
 
-Game::Game(Ports p, std::filesystem::path dir) : seq(p.clock), ports(p), data_dir(std::move(dir)) {
+Game::Game(Ports p, std::filesystem::path dir, const Catalogue& cat)
+    : seq(p.clock), ports(p), data_dir(std::move(dir)), catalogue_(cat) {
     bind_machine_state(fields, state);
 }
 
@@ -34,23 +33,15 @@ Screen& Game::load(std::string_view name) {
     if (Screen* s = find(name)) return *s;
     // Register the screen before its load step runs, so that the load step
     // can already be found by name (the splash loads the cabinet from its own).
+    const ScreenMaker* maker = find_maker(catalogue_, name);
+    if (!maker || !maker->make) throw std::logic_error("no screen named " + std::string(name));
     auto& slot = screens_[std::string(name)];
     load_order_.push_back(std::string(name));
-    slot = make_screen(*this, name);
-    if (!slot) {
-        screens_.erase(screens_.find(name));
-        load_order_.pop_back();
-        throw std::logic_error("no screen named " + std::string(name));
-    }
+    slot = maker->make(*this);
     Screen& s = *slot;
-    if (name == "main") main_ = &static_cast<Cabinet&>(s);
+    if (s.main_window) main_ = &s;
     s.on_load();
     return s;
-}
-
-Cabinet& Game::main() {
-    if (!main_) main_ = &static_cast<Cabinet&>(load("main"));
-    return *main_;
 }
 
 void Game::show(Screen& s) {
@@ -98,7 +89,11 @@ std::vector<Screen*> Game::screens() const {
     return out;
 }
 
-std::vector<std::string> Game::screen_names() { return known_screen_names(); }
+std::vector<std::string> Game::screen_names() const {
+    std::vector<std::string> out;
+    for (const auto& m : catalogue_) out.push_back(m.name);
+    return out;
+}
 
 void Game::cue(std::string_view file) {
     if (state.sound == "on") ports.cues.play(std::string(file));

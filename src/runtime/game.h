@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "runtime/catalogue.h"
 #include "runtime/fields.h"
 #include "runtime/machine_state.h"
 #include "runtime/ports.h"
@@ -17,8 +18,6 @@
 #include "runtime/sequencer.h"
 
 namespace scorvix {
-
-class Cabinet;
 
 struct Ports {
     Clock& clock;
@@ -30,7 +29,7 @@ struct Ports {
 
 class Game {
 public:
-    Game(Ports ports, std::filesystem::path data_dir);
+    Game(Ports ports, std::filesystem::path data_dir, const Catalogue& catalogue);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -48,11 +47,12 @@ public:
     // The program's entry: the splash loads, which loads the cabinet.
     void start_up();
 
-    // Screens. A reference to a screen that is not loaded loads it first,
-    // with its design-time values.
+    // Screens. Loading a screen that is loaded returns it; otherwise it is
+    // made from the catalogue with its design-time values.
     Screen* find(std::string_view name);
     Screen& load(std::string_view name);
-    Cabinet& main();
+    // The main window (the one beneath every other), null until loaded.
+    Screen* main_window() const { return main_; }
     void show(Screen& s);
     void hide(Screen& s);
     void unload(Screen& s);
@@ -60,7 +60,13 @@ public:
     Screen* active() const { return active_; }
     // Loaded screens in the order they were loaded.
     std::vector<Screen*> screens() const;
-    static std::vector<std::string> screen_names();
+    // Every screen name the catalogue can load.
+    std::vector<std::string> screen_names() const;
+    bool knows(std::string_view name) const { return find_maker(catalogue_, name) != nullptr; }
+    bool can_load(std::string_view name) const {
+        const ScreenMaker* m = find_maker(catalogue_, name);
+        return m && m->make;
+    }
 
     // What handlers use.
     void cue(std::string_view file);
@@ -89,7 +95,8 @@ private:
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
     std::vector<std::string> load_order_;
     std::vector<std::unique_ptr<Screen>> unloaded_;
-    Cabinet* main_ = nullptr;
+    const Catalogue& catalogue_;
+    Screen* main_ = nullptr;
     Screen* active_ = nullptr;
     std::vector<Dialog> dialogs_;
     bool exited_ = false;

@@ -46,6 +46,13 @@ public:
     bool topmost = false;
     bool closes_on_deactivate = false;  // side screens close when they lose the focus
     bool resizable = true;
+    // How the window sits on the desktop: the main window carries the menu
+    // bar and is the one beneath every other; the others open centred over
+    // it, or centred on the desktop when it is not shown yet.
+    bool main_window = false;
+    bool frameless = false;
+    enum class Placement { CentreOverMain, CentreOnDesktop };
+    Placement placement = Placement::CentreOverMain;
 
     Widget* widget(std::string_view n);
     Timer* timer(std::string_view n);

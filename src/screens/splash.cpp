@@ -9,6 +9,8 @@ Splash::Splash(Game& game) : Screen(game, "software") {
     width = 7200;
     height = 4500;
     resizable = false;
+    frameless = true;
+    placement = Placement::CentreOnDesktop;
     background = "splash";
     artwork = &add_picture("artwork", {0, 0, 7200, 4500}, "splash");
     Timer1 = &add_timer("Timer1", 20, true, [this] { timer1_tick(); });
@@ -30,7 +32,7 @@ void Splash::timer1_tick() {
     Timer1->disable();
     Game& game = g;
     game.unload(*this);  // this screen is gone after the tick
-    game.show(game.main());
+    game.show(cabinet(game));
 }
 
 }  // namespace scorvix

@@ -22,7 +22,7 @@ void award_nudge_count(Cabinet& c) {
 // roll and the trail's catching games each take their turn here too; the
 // nudge runners are served in the same pass as those.
 void stopper_pressed(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (c.skill_nudges->enabled) {
         c.skill_nudges->disable();
         c.stopper->disable();

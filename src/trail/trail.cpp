@@ -8,7 +8,7 @@
 namespace scorvix {
 
 void advance_trail(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const bool earned = (c.trail_position >= 1 && c.held_number[1] > 0) || c.held_number[2] > 0 ||
                         c.held_number[3] > 0 || c.line_number[1] > 0 || c.line_number[2] > 0 ||
                         c.line_number[3] > 0;
@@ -22,7 +22,7 @@ void advance_trail(Game& g) {
 // full trail, worth 1.00 and the win sequence; the square-by-square count
 // and the bonus square's feature join here.
 void count_trail(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     for (int s = 1; s <= 9 && s <= c.trail_position; ++s) trail_light(c, s);
     if (c.trail_position >= 9) {
         g.state.win = 1.0f;
@@ -33,7 +33,7 @@ void count_trail(Game& g) {
 }
 
 void init_trail_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (c.effect_step >= 9) {
         trail_dark(c, 1);
         c.init_trail_timer->disable();

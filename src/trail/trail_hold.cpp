@@ -19,7 +19,7 @@ void each_trail_square(Cabinet& c, F f) {
 }  // namespace
 
 void trail_hold_chance(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     if (timer_on(c, "numberrun")) return;
     const int r = g.draw(8);
@@ -44,7 +44,7 @@ void trail_hold_chance(Game& g) {
 }
 
 void trail_flash_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     if (c.trail_flash_count == 10) {
         each_trail_square(c, trail_light);
         c.trail_flash->disable();

@@ -6,7 +6,6 @@
 #include "cabinet/cabinet.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
-#include "runtime/screen_factory.h"
 #include "trail/trail.h"
 #include "trail/trail_lamps.h"
 
@@ -54,7 +53,7 @@ void chase(Cabinet& c, int step) {
 // Every tick keeps the cabinet quiet: nothing can be pressed while the
 // sequence runs.
 void quiet_cabinet(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.start->disable();
     c.start->show("startpicdark");
     g.state.nudges = 0;
@@ -68,7 +67,7 @@ void quiet_cabinet(Game& g) {
 }
 
 void announce(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     g.cue("jackpot.wav");
     if (c.trail_position != 9) c.displayline->set_text("    YOU HAVE WON " + money_text(m.win));
@@ -82,7 +81,7 @@ void announce(Game& g) {
 // sequence counters reset by the cabinet's return to the front, the win
 // paid onto the bank).
 void collect_without_board(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.transfer->enable();
     c.trailheld->hide();
     c.trail_flash->disable();
@@ -96,11 +95,11 @@ void collect_without_board(Game& g) {
 }
 
 void hand_over(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     c.show_bank_and_credits();
     c.butflash->enable();
     c.feature_start->disable();
-    if (screen_available("feature"))
+    if (g.can_load("feature"))
         g.show(g.load("feature"));
     else
         collect_without_board(g);
@@ -109,7 +108,7 @@ void hand_over(Game& g) {
 }  // namespace
 
 void feature_start_tick(Game& g) {
-    Cabinet& c = g.main();
+    Cabinet& c = cabinet(g);
     quiet_cabinet(g);
     switch (c.award_step) {
     case 2:

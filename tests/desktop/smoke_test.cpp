@@ -168,16 +168,16 @@ void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
     for (const char* c : colours) {
         const bool want = std::string(c) == "bluedisp";
         QCOMPARE(cab->menu_action(c)->isChecked(), want);
-        QCOMPARE(d.game().main().menu_entry(c)->checked, want);
+        QCOMPARE(cabinet(d.game()).menu_entry(c)->checked, want);
     }
-    QCOMPARE(d.game().main().displayline->colour, rgb(0, 255, 255));
+    QCOMPARE(cabinet(d.game()).displayline->colour, rgb(0, 255, 255));
 
     // The window renders its images (and the display line in its colour).
     QTRY_VERIFY_WITH_TIMEOUT(d.images().all_loaded(), 10000);
     const QImage shot = cab->canvas()->grab().toImage();
     QVERIFY(!shot.isNull());
     QVERIFY2(distinct_colours(shot) > 200, "the cabinet looks blank");
-    const QRect line = cab->canvas()->map_rect(d.game().main().displayline->geom);
+    const QRect line = cab->canvas()->map_rect(cabinet(d.game()).displayline->geom);
     const qreal dpr = shot.devicePixelRatio();
     int cyan = 0;
     const QImage led = shot.copy(QRectF(line.topLeft() * dpr, line.size() * dpr).toRect());
@@ -190,7 +190,7 @@ void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
     QVERIFY2(cyan > 20, "no lit dots in the display colour");
 
     // A mouse-down on the start button reaches the core (and may play).
-    Widget* start = d.game().main().start;
+    Widget* start = cabinet(d.game()).start;
     const QRect sr = cab->canvas()->map_rect(start->geom);
     QCOMPARE(cab->canvas()->widget_at(sr.center()), start);
     QTest::mousePress(cab->canvas(), Qt::LeftButton, {}, sr.center());

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cabinet/cabinet.h"
+#include "app/catalogue.h"
 #include "runtime/game.h"
 #include "runtime/null_ports.h"
 
@@ -67,7 +68,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         for (const char* f : {"game.dat", "hscore.dat"}) std::filesystem::copy_file(assets / f, dir / f);
-        game = std::make_unique<Game>(Ports{clock, random, cues, browser, sysinfo}, dir);
+        game = std::make_unique<Game>(Ports{clock, random, cues, browser, sysinfo}, dir, catalogue());
         game->start_up();
         wait(1000);  // the splash hands over to the cabinet
         cues.played.clear();
@@ -78,7 +79,7 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    Cabinet& c() { return game->main(); }
+    Cabinet& c() { return cabinet(*game); }
     MachineState& m() { return game->state; }
     void wait(std::int64_t ms) { game->seq.run_virtual(clock, clock.now_ms() + ms); }
     void force(std::initializer_list<int> draws) { random.forced.insert(random.forced.end(), draws); }

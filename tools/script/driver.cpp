@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/catalogue.h"
 #include "names.h"
 
 namespace scorvix::script {
@@ -51,7 +52,8 @@ void need_args(const std::vector<Word>& w, std::size_t n, const char* usage) {
 
 Driver::Driver(std::filesystem::path data_dir, std::uint32_t seed, std::ostream& out)
     : out_(out), random_(seed) {
-    game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_}, std::move(data_dir));
+    game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_}, std::move(data_dir),
+                                   catalogue());
 }
 
 Driver::~Driver() = default;
@@ -104,7 +106,7 @@ void Driver::wait(std::int64_t ms) {
 }
 
 Screen& Driver::shown_screen(std::string_view name, const char* what) {
-    if (!is_screen_name(name)) throw ScriptError("unknown screen " + std::string(name));
+    if (!is_screen_name(*game_, name)) throw ScriptError("unknown screen " + std::string(name));
     Screen* s = game_->find(name);
     if (!s || !s->shown)
         throw ScriptError(std::string(what) + " on screen " + std::string(name) + ", which is not shown");

@@ -7,15 +7,11 @@
 
 #include "lexer.h"
 #include "runtime/game.h"
-#include "runtime/screen_factory.h"
 #include "script_ports.h"
 
 namespace scorvix::script {
 
 namespace {
-
-const char* const kScreenNames[] = {"main",     "feature",   "highscores", "entername", "statistics",
-                                    "wintable", "reelguide", "software",   "frmAbout"};
 
 std::vector<std::string_view> split_dots(std::string_view s) {
     std::vector<std::string_view> parts;
@@ -151,7 +147,7 @@ Prop sysinfo_prop(ScriptSysInfo& si, std::string_view part) {
 Prop screen_prop(Game& g, std::string_view sname, const std::vector<std::string_view>& parts) {
     if (parts.size() == 2 && parts[1] == "loaded")
         return read_only(false, [&g, n = std::string(sname)] { return bool_text(g.find(n) != nullptr); });
-    if (!screen_available(sname)) throw ScriptError("screen " + std::string(sname) + " is not available");
+    if (!g.can_load(sname)) throw ScriptError("screen " + std::string(sname) + " is not available");
     Screen& s = g.load(sname);
     if (parts.size() == 2) {
         if (parts[1] == "shown") return read_only(false, [&s] { return bool_text(s.shown); });
@@ -175,10 +171,7 @@ Prop screen_prop(Game& g, std::string_view sname, const std::vector<std::string_
 
 }  // namespace
 
-bool is_screen_name(std::string_view name) {
-    return std::find(std::begin(kScreenNames), std::end(kScreenNames), name) != std::end(kScreenNames) ||
-           screen_available(name);
-}
+bool is_screen_name(const Game& g, std::string_view name) { return g.knows(name); }
 
 Prop resolve(Game& g, Records r, std::string_view name) {
     const auto parts = split_dots(name);
@@ -196,7 +189,7 @@ Prop resolve(Game& g, Records r, std::string_view name) {
             return dialog_prop(g, parts[1]);
         } else if (parts[0] == "sysinfo" && parts.size() == 2) {
             return sysinfo_prop(r.sysinfo, parts[1]);
-        } else if (is_screen_name(parts[0])) {
+        } else if (is_screen_name(g, parts[0])) {
             return screen_prop(g, parts[0], parts);
         }
     } catch (const ScriptError& e) {

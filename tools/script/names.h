@@ -33,6 +33,6 @@ struct Records {
 Prop resolve(Game& g, Records r, std::string_view name);
 
 // The screen names the rules give, whether or not this build has them yet.
-bool is_screen_name(std::string_view name);
+bool is_screen_name(const Game& g, std::string_view name);
 
 }  // namespace scorvix::script

@@ -1,0 +1,33 @@
+#include "app/catalogue.h"
+
+#include "cabinet/cabinet.h"
+#include "screens/about.h"
+#include "screens/splash.h"
+
+namespace scorvix {
+
+namespace {
+
+template <typename S>
+ScreenMaker entry(std::string name) {
+    return {std::move(name), [](Game& g) -> std::unique_ptr<Screen> { return std::make_unique<S>(g); }};
+}
+
+}  // namespace
+
+const Catalogue& catalogue() {
+    static const Catalogue screens = {
+        entry<Cabinet>("main"),
+        {"feature", {}},
+        {"highscores", {}},
+        {"entername", {}},
+        {"statistics", {}},
+        {"wintable", {}},
+        {"reelguide", {}},
+        entry<Splash>("software"),
+        entry<AboutBox>("frmAbout"),
+    };
+    return screens;
+}
+
+}  // namespace scorvix
