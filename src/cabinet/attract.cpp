@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cabinet/cabinet.h"
+#include "cabinet/attract.h"
 #include "runtime/game.h"
 #include "trail/trail_lamps.h"
 

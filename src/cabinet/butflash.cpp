@@ -1,6 +1,7 @@
 // The button flasher: blinks every button the player may press now, and the
 // hold lamps hint at the pairs on the line. One cycle is six ticks.
 #include "cabinet/cabinet.h"
+#include "cabinet/attract.h"
 #include "runtime/game.h"
 
 namespace scorvix {

@@ -53,17 +53,28 @@ public:
     Timer* feature_start;
 
     // cabinet variables, by the names the rules use
+    //
+    // Shared step counters. Each serves several sequences that never run at
+    // once; whoever starts one of them sets the counter's first value, and
+    // some behaviour depends on the sharing, so they stay shared:
+    //   spin_step    the reel spins, the reel skill and the award spins
+    //   text_step    the two typing texts (DONT HOLD ANY, LET 'EM SPIN)
+    //   effect_step  the spin-in wait, the nudge offer's kind, the random-
+    //                nudge runner and the trail's clearing animation
+    //   award_step   the win sequence and the award-start timers
+    int spin_step = 1;
+    int text_step = 1;
+    int effect_step = 0;
+    int award_step = 0;
+
     Array1<bool, 3> reel_held{};
     Array1<int, 3> line_number{};
     Array1<int, 3> held_number{};
-    int spin_step = 1;
     std::string spin_in_armed = "false";
     std::string dont_hold_any = "false";
     std::string bad_hold_pressed = "false";
     bool holds_offered = false;
     int pair_holds = 0;
-    int effect_step = 0;
-    int text_step = 1;
     int restart_sequence = 0;
     int nudge_draw = 0;
     int add_step = 1;
@@ -76,7 +87,6 @@ public:
     int scroll_step = 1;
     int chase_step = 1;
     int trail_position = 0;
-    int award_step = 0;
     int win_flash_phase = 0;
     int climb_pair = 1;
     int repeat_phase = 1;
@@ -102,69 +112,8 @@ private:
 // The cabinet of a game, loading it when it is not loaded yet.
 Cabinet& cabinet(Game& g);
 
-// Start-up, new game and the way out.
-bool load_cabinet(Game& g);
-void new_game(Game& g);
-void save_and_exit(Game& g);
-void tick_options_from_state(Game& g);
-// The hold offer for the coming play.
-void hold_offer(Game& g);
-// The transfer button's press and "Insert Coin": the bank onto the credits.
-void transfer_bank(Game& g);
-void banktocredits_tick(Game& g);
-// Ready for a play: no spin, payment, nudge, trail or award sequence runs,
-// no nudges are held and no prize of 1.00 or more waits.
-bool ready_for_play(Game& g);
 // A timer of the cabinet by name that is switched on; false when the
 // cabinet has no such timer.
 bool timer_on(Cabinet& c, std::string_view name);
-
-// The play cycle.
-void start_pressed(Game& g);
-void reset_for_play(Game& g);
-void spin_reels(Game& g);
-void reelspin_tick(Game& g, int timer);
-void stop_reel(Game& g, int r);
-void end_of_spin(Game& g);
-void startbut3(Game& g);
-void start_spin_in_tick(Game& g);
-void spin_in(Game& g);
-void spin_in_stop(Game& g, int r);
-
-// The pay table: the prize of a line of three, 0 when it pays nothing.
-float line_prize(std::string_view s1, std::string_view s2, std::string_view s3);
-void score_line(Game& g);
-
-// Holds, cancel and the skill offers.
-void hold_pressed(Game& g, int r);
-void check_pair_hold(Game& g);
-void cancel_pressed(Game& g);
-void release_holds(Game& g);
-// The cancel lamp dark, and the hold lamps of the reels not held.
-void dim_cancel_and_free_holds(Cabinet& c);
-void dont_hold_any_offer(Game& g);
-void dontholdany_tick(Game& g);
-void letemspin_tick(Game& g);
-
-// Nudges.
-void nudge_offer(Game& g);
-void nudge_reel(Game& g, int r);
-void skill_nudges_tick(Game& g);
-void pseudo_nudges_tick(Game& g);
-void addnudges_tick(Game& g);
-void nudgetimer_tick(Game& g);
-void work_out_trail_busy(Game& g);
-// The nudge lamp dark and the nudge indicator empty.
-void clear_nudge_display(Cabinet& c);
-
-// Paying the win meter onto the bank.
-void wintobank_tick(Game& g);
-
-// Attract mode and the button flasher.
-void startattract_tick(Game& g);
-void scrolltimer_tick(Game& g);
-void attracthold_tick(Game& g);
-void flashtimer_tick(Game& g);
-void butflash_tick(Game& g);
 
 }  // namespace scorvix

@@ -1,5 +1,6 @@
 // Whether holds are offered for the coming play.
 #include "cabinet/cabinet.h"
+#include "cabinet/holds.h"
 #include "runtime/game.h"
 
 namespace scorvix {

@@ -1,5 +1,8 @@
 // The hold buttons, the cancel button and the hidden restart sequence.
 #include "cabinet/cabinet.h"
+#include "cabinet/startup.h"
+#include "cabinet/holds.h"
+#include "cabinet/nudges.h"
 #include "runtime/game.h"
 
 namespace scorvix {

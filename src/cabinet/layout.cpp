@@ -1,5 +1,10 @@
 // Widgets, timers and variables of the cabinet, at their design-time values.
 #include "cabinet/cabinet.h"
+#include "cabinet/play.h"
+#include "cabinet/holds.h"
+#include "cabinet/nudges.h"
+#include "cabinet/payments.h"
+#include "cabinet/attract.h"
 
 #include "runtime/game.h"
 #include "trail/trail.h"

@@ -2,6 +2,8 @@
 #include <array>
 
 #include "cabinet/cabinet.h"
+#include "cabinet/startup.h"
+#include "cabinet/payments.h"
 #include "runtime/game.h"
 
 namespace scorvix {

@@ -1,6 +1,9 @@
 // Nudges: the offer after a play, the two runners the stopper ends, the
 // count coming in, the nudge display and the nudge of a reel.
 #include "cabinet/cabinet.h"
+#include "cabinet/paytable.h"
+#include "cabinet/holds.h"
+#include "cabinet/nudges.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
 #include "trail/trail.h"

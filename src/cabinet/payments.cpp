@@ -1,6 +1,7 @@
 // Paying the win meter onto the bank, 0.20 a tick, with the flashing
 // amount before and the flashing money line after.
 #include "cabinet/cabinet.h"
+#include "cabinet/payments.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
 

@@ -1,5 +1,6 @@
 // Scoring the win line.
 #include "cabinet/cabinet.h"
+#include "cabinet/paytable.h"
 #include "runtime/game.h"
 
 namespace scorvix {

@@ -1,6 +1,10 @@
 // The play cycle: the start press, the start-of-play reset, the end of a
 // spin and startbut3, which makes the cabinet ready for the next play.
 #include "cabinet/cabinet.h"
+#include "cabinet/play.h"
+#include "cabinet/paytable.h"
+#include "cabinet/holds.h"
+#include "cabinet/nudges.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
 #include "trail/trail.h"

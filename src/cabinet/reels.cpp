@@ -1,6 +1,7 @@
 // The three spin timers and the stops they draw, with the rules that keep
 // an unearned line of three off the reels.
 #include "cabinet/cabinet.h"
+#include "cabinet/play.h"
 #include "runtime/game.h"
 
 namespace scorvix {

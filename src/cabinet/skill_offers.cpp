@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cabinet/cabinet.h"
+#include "cabinet/holds.h"
 #include "runtime/game.h"
 
 namespace scorvix {

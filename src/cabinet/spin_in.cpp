@@ -1,6 +1,9 @@
 // The spin-in: a skilful hold or an obeyed "DONT HOLD ANY" completes the
 // pair on the line without a stake.
 #include "cabinet/cabinet.h"
+#include "cabinet/play.h"
+#include "cabinet/paytable.h"
+#include "cabinet/holds.h"
 #include "runtime/game.h"
 
 namespace scorvix {

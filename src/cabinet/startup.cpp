@@ -1,5 +1,8 @@
 // Start-up, a new game, window events and the way out of the cabinet.
 #include "cabinet/cabinet.h"
+#include "cabinet/startup.h"
+#include "cabinet/holds.h"
+#include "cabinet/nudges.h"
 #include "runtime/game.h"
 #include "runtime/machine_files.h"
 #include "runtime/money.h"

@@ -1,6 +1,9 @@
 // The bank onto the credits, 1.00 at a time: the transfer button and
 // "Insert Coin".
 #include "cabinet/cabinet.h"
+#include "cabinet/play.h"
+#include "cabinet/holds.h"
+#include "cabinet/payments.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
 

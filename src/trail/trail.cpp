@@ -2,6 +2,7 @@
 #include "trail/trail.h"
 
 #include "cabinet/cabinet.h"
+#include "cabinet/play.h"
 #include "runtime/game.h"
 #include "trail/trail_lamps.h"
 

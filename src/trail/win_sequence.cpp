@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cabinet/cabinet.h"
+#include "cabinet/holds.h"
+#include "cabinet/nudges.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
 #include "trail/trail.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "cabinet/cabinet.h"
+#include "cabinet/paytable.h"
 
 using namespace scorvix;
 

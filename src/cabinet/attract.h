@@ -1,0 +1,14 @@
+// Attract mode and the button flasher.
+#pragma once
+
+namespace scorvix {
+
+class Game;
+
+void startattract_tick(Game& g);
+void scrolltimer_tick(Game& g);
+void attracthold_tick(Game& g);
+void flashtimer_tick(Game& g);
+void butflash_tick(Game& g);
+
+}  // namespace scorvix

@@ -1,0 +1,20 @@
+// Nudges: the offer, the two runners, the count coming in, the nudge display
+// and the nudge of a reel.
+#pragma once
+
+namespace scorvix {
+
+class Cabinet;
+class Game;
+
+void nudge_offer(Game& g);
+void nudge_reel(Game& g, int r);
+void skill_nudges_tick(Game& g);
+void pseudo_nudges_tick(Game& g);
+void addnudges_tick(Game& g);
+void nudgetimer_tick(Game& g);
+void work_out_trail_busy(Game& g);
+// The nudge lamp dark and the nudge indicator empty.
+void clear_nudge_display(Cabinet& c);
+
+}  // namespace scorvix

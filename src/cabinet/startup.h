@@ -1,0 +1,13 @@
+// Start-up, the menus' options, a new game and the way out.
+#pragma once
+
+namespace scorvix {
+
+class Game;
+
+bool load_cabinet(Game& g);
+void new_game(Game& g);
+void save_and_exit(Game& g);
+void tick_options_from_state(Game& g);
+
+}  // namespace scorvix
