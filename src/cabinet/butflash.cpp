@@ -46,13 +46,7 @@ void butflash_tick(Game& g) {
     else if (phase == 4)
         c.stopper->show("stoppicdark");
 
-    // the reel skill stops on hold 1, then on hold 3
-    for (auto [name, r] : {std::pair{"reelskill", 1}, std::pair{"reelskill2", 3}}) {
-        if (!timer_on(c, name)) continue;
-        if (phase == 1) c.hold[r]->show("stoppiclight");
-        if (phase == 4) c.hold[r]->show("stoppicdark");
-    }
-
+    // (the reel skill's stop lamps on hold 1 and hold 3 join here)
     c.flash_phase = phase >= 6 ? 1 : phase + 1;
 }
 

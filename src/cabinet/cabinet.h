@@ -13,6 +13,13 @@ namespace scorvix {
 // Colour values of the display-colour option, 1..6.
 std::uint32_t display_colour_value(int display_colour);
 
+// Groups of the cabinet's timers (Timer::groups), declared with each timer
+// in the layout.
+enum CabinetTimerGroup : unsigned {
+    PlayBusy = 1u << 0,   // a spin, payment, nudge, trail or award sequence: no new play starts
+    TrailBusy = 1u << 1,  // the trail lamps are in use: the nudge display keeps off them
+};
+
 class Cabinet : public Screen {
 public:
     explicit Cabinet(Game& g);
@@ -111,9 +118,5 @@ private:
 
 // The cabinet of a game, loading it when it is not loaded yet.
 Cabinet& cabinet(Game& g);
-
-// A timer of the cabinet by name that is switched on; false when the
-// cabinet has no such timer.
-bool timer_on(Cabinet& c, std::string_view name);
 
 }  // namespace scorvix

@@ -16,26 +16,6 @@ void bad_hold(Game& g) {
     c.spin_in_armed = "false";
 }
 
-// The reel-skill game stops on hold 1 (reel 1) and then on hold 3.
-bool stop_reel_skill(Game& g, int r) {
-    Cabinet& c = cabinet(g);
-    if (r == 1 && timer_on(c, "reelskill")) {
-        const ReelStop& s = reel_stop(g.state.reel_pos[1]);
-        c.reel[1]->show(s.image);
-        g.state.line_symbol[1] = std::string(s.symbol);
-        c.timer("reelskill")->disable();
-        if (Timer* t = c.timer("reelskill2")) t->enable();
-        c.hold[1]->show("holdpicdark");
-        return true;
-    }
-    if (r == 3 && timer_on(c, "reelskill2")) {
-        c.timer("reelskill2")->disable();
-        c.hold[3]->show("holdpicdark");
-        return true;
-    }
-    return false;
-}
-
 // Hold 3, hold 2, hold 1, hold 2, hold 3, hold 1 with no credits: a new game.
 void restart_sequence_step(Game& g, int r) {
     Cabinet& c = cabinet(g);
@@ -74,7 +54,8 @@ void hold_pressed(Game& g, int r) {
         nudge_reel(g, r);
         return;
     }
-    if (!stop_reel_skill(g, r) && c.holds_offered && !c.reel_held[r]) {
+    // (the reel skill's stops on hold 1 and hold 3 join here, before a hold)
+    if (c.holds_offered && !c.reel_held[r]) {
         g.cue("hold.wav");
         c.reel_held[r] = true;
         c.hold[r]->show("holdpiclight");
@@ -110,9 +91,8 @@ void check_pair_hold(Game& g) {
 
 void cancel_pressed(Game& g) {
     Cabinet& c = cabinet(g);
-    if (Timer* t = c.timer("trailskill"); t && t->enabled) {
-        t->set_interval(t->interval + 30);  // the trail-skill runner slows
-    } else if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
+    // (the trail-skill runner's slowing joins here, before the holds)
+    if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
         c.cancelbutton->show("cancelpicdark");
         g.cue("cancel.wav");
         if (c.pair_holds > 0) {

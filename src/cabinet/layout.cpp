@@ -76,25 +76,26 @@ void Cabinet::layout() {
     attracthold = &add_timer("attracthold", 60, false, [&game] { attracthold_tick(game); });
     flashtimer = &add_timer("flashtimer", 0, false, [&game] { flashtimer_tick(game); });
     banktocredits = &add_timer("banktocredits", 50, false, [&game] { banktocredits_tick(game); });
-    wintobank = &add_timer("wintobank", 50, false, [&game] { wintobank_tick(game); });
+    wintobank = &add_timer("wintobank", 50, false, [&game] { wintobank_tick(game); }).in(PlayBusy);
 
     // the play cycle
     for (int r = 1; r <= 3; ++r)
-        reelspin[r] = &add_timer("reelspin" + std::to_string(r), 50, false, [&game, r] { reelspin_tick(game, r); });
-    start_spin_in = &add_timer("start_spin_in", 200, false, [&game] { start_spin_in_tick(game); });
+        reelspin[r] = &add_timer("reelspin" + std::to_string(r), 50, false, [&game, r] { reelspin_tick(game, r); })
+                          .in(PlayBusy);
+    start_spin_in = &add_timer("start_spin_in", 200, false, [&game] { start_spin_in_tick(game); }).in(PlayBusy);
     dontholdany = &add_timer("dontholdany", 10, false, [&game] { dontholdany_tick(game); });
     letemspin = &add_timer("letemspin", 10, false, [&game] { letemspin_tick(game); });
 
     // nudges
-    addnudges = &add_timer("addnudges", 350, false, [&game] { addnudges_tick(game); });
-    nudgetimer = &add_timer("nudgetimer", 120, false, [&game] { nudgetimer_tick(game); });
-    skill_nudges = &add_timer("skill_nudges", 120, false, [&game] { skill_nudges_tick(game); });
-    pseudo_nudges = &add_timer("pseudo_nudges", 100, false, [&game] { pseudo_nudges_tick(game); });
+    addnudges = &add_timer("addnudges", 350, false, [&game] { addnudges_tick(game); }).in(PlayBusy);
+    nudgetimer = &add_timer("nudgetimer", 120, false, [&game] { nudgetimer_tick(game); }).in(PlayBusy);
+    skill_nudges = &add_timer("skill_nudges", 120, false, [&game] { skill_nudges_tick(game); }).in(PlayBusy);
+    pseudo_nudges = &add_timer("pseudo_nudges", 100, false, [&game] { pseudo_nudges_tick(game); }).in(PlayBusy);
 
     // the number trail
     init_trail_timer = &add_timer("init_trail_timer", 50, false, [&game] { init_trail_tick(game); });
-    trail_flash = &add_timer("trail_flash", 50, false, [&game] { trail_flash_tick(game); });
-    feature_start = &add_timer("feature_start", 120, false, [&game] { feature_start_tick(game); });
+    trail_flash = &add_timer("trail_flash", 50, false, [&game] { trail_flash_tick(game); }).in(TrailBusy);
+    feature_start = &add_timer("feature_start", 120, false, [&game] { feature_start_tick(game); }).in(PlayBusy | TrailBusy);
 }
 
 void Cabinet::bind_vars() {

@@ -42,10 +42,7 @@ void clear_nudge_display(Cabinet& c) {
 
 void work_out_trail_busy(Game& g) {
     Cabinet& c = cabinet(g);
-    bool busy = c.trail_flash->enabled || c.feature_start->enabled;
-    for (std::string_view n : {"trailclimb", "selector", "trailskill", "bonus_timer", "bonusnumbers", "numbers2"})
-        busy = busy || timer_on(c, n);
-    c.trail_busy = busy ? "yes" : "no";
+    c.trail_busy = c.any_enabled(TrailBusy) ? "yes" : "no";
 }
 
 void nudge_offer(Game& g) {

@@ -50,10 +50,9 @@ void wintobank_tick(Game& g) {
         c.wintobank->disable();
         c.show_bank_and_credits();
         if (m.credits > 0.10f) c.start->enable();
-        if (m.award_name == "winstreak" || m.award_name == "jackpot") {
-            if (Timer* t = c.timer("start_repeatchance")) t->enable();
-            c.start->disable();
-        }
+        // after a win streak or a jackpot the repeat chance follows, and
+        // arms start at its own end
+        if (m.award_name == "winstreak" || m.award_name == "jackpot") c.start->disable();
         break;
     default:
         break;

@@ -12,29 +12,11 @@
 
 namespace scorvix {
 
-bool timer_on(Cabinet& c, std::string_view name) {
-    const Timer* t = c.timer(name);
-    return t && t->enabled;
-}
-
 bool ready_for_play(Game& g) {
     Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     if (m.nudges > 0 || m.win >= 1.0f) return false;
-    for (int r = 1; r <= 3; ++r)
-        if (c.reelspin[r]->enabled) return false;
-    for (const Timer* t : {c.start_spin_in, c.wintobank, c.addnudges, c.nudgetimer, c.skill_nudges,
-                           c.pseudo_nudges, c.feature_start})
-        if (t->enabled) return false;
-    // sequences of the trail features and the awards played on the reels
-    static constexpr std::string_view kBusy[] = {
-        "numbers2",       "bonusnumbers",    "start_bonus",      "bonus_timer",    "numberrun",
-        "selector",       "trailskill",      "trailclimb",       "trailstopper",   "start_winspins",
-        "start_winstreak", "start_barspinner", "start_pickawin",  "start_reelskill", "reelskill",
-        "reelskill2",     "reelskill3",      "start_repeatchance", "yes_no",       "rollem",
-        "spinreel1",      "spinreel2",       "spinreel3",        "moneybelttimer", "bonus_win"};
-    for (std::string_view n : kBusy)
-        if (timer_on(c, n)) return false;
+    if (c.any_enabled(PlayBusy)) return false;  // the trail's and the awards' timers join the group
     if (const Screen* board = g.find("feature"); board && board->shown) return false;
     return true;
 }
@@ -44,7 +26,7 @@ void start_pressed(Game& g) {
     MachineState& m = g.state;
     c.start->disable();
     c.start->show("startpiclight");
-    if (Timer* t = c.timer("super_hold")) t->disable();
+    // (the super hold's timer stops here)
     const int held = c.reel_held[1] + c.reel_held[2] + c.reel_held[3];
     if (held != 2) c.pair_holds = 0;
 

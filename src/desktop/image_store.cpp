@@ -25,7 +25,7 @@ std::unique_ptr<QImageReader> png_reader(const QString& path) {
 }
 
 ImageStore::ImageStore(QString dir, qreal dpr) : dir_(std::move(dir)), dpr_(dpr > 0 ? dpr : 1.0) {
-    pending_ << QStringLiteral("splash") << QStringLiteral("icon") << QStringLiteral("trailheld");
+    // in the list's order, which puts the splash first
     for (std::string_view n : image_names()) pending_ << QString::fromLatin1(n.data(), static_cast<int>(n.size()));
     // Scaled copies for a resized window: bounded, least recently used go first.
     QPixmapCache::setCacheLimit(24 * 1024);

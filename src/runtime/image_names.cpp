@@ -7,7 +7,10 @@ namespace scorvix {
 
 namespace {
 
-constexpr std::array<std::string_view, 118> kImages = {
+constexpr std::array<std::string_view, 124> kImages = {
+    // fixed pictures: the splash and the icon first, as the desktop loads
+    // the store in this order; the trail-held sign and the board's tokens
+    "splash", "icon", "trailheld", "el", "nolose", "luckyseven",
     // button and lamp pairs
     "arrow_light", "arrow_dark", "back", "backlight", "backdark", "back_pic",
     "cancelpiclight", "cancelpicdark", "cashpiclight", "cashpicdark",

@@ -7,7 +7,10 @@
 
 namespace scorvix {
 
-// All 118 image names of the image store.
+// Every image the machine shows, 124 names, the one list of them: the lamp
+// and button pairs, reel windows, dice, frames and panels, and the fixed
+// pictures (splash, icon, trail-held sign, the board's tokens). A name
+// outside it is a fault.
 std::span<const std::string_view> image_names();
 
 // The 43 cue files (with their .wav suffix).

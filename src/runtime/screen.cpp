@@ -22,6 +22,12 @@ Timer* Screen::timer(std::string_view n) {
     return nullptr;
 }
 
+bool Screen::any_enabled(unsigned group) const {
+    for (const auto& t : timers_)
+        if ((t->groups & group) != 0 && t->enabled) return true;
+    return false;
+}
+
 MenuEntry* Screen::menu_entry(std::string_view n) {
     for (auto& m : menus_)
         for (auto& e : m.entries)

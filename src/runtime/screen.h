@@ -57,6 +57,8 @@ public:
     Widget* widget(std::string_view n);
     Timer* timer(std::string_view n);
     MenuEntry* menu_entry(std::string_view n);
+    // Whether any timer of a group (a bitmask; any of its bits) is switched on.
+    bool any_enabled(unsigned group) const;
     const std::vector<std::unique_ptr<Widget>>& widgets() const { return widgets_; }
     const std::vector<std::unique_ptr<Timer>>& timers() const { return timers_; }
     std::vector<Menu>& menus() { return menus_; }

@@ -16,7 +16,15 @@ struct Timer {
     int interval = 0;  // ms, 0..65535; 0 never ticks
     bool enabled = false;
     std::function<void()> handler;
+    // The groups the timer belongs to, a bitmask a screen's layout sets
+    // where it declares the timer; the screen's rules ask "is any timer of
+    // this group switched on" instead of listing names.
+    unsigned groups = 0;
 
+    Timer& in(unsigned g) {
+        groups |= g;
+        return *this;
+    }
     void enable();
     void disable();
     void set_enabled(bool on);

@@ -76,9 +76,7 @@ bool in_store(const std::string& name) { return scorvix::is_image_name(name); }
 
 TEST(Images, EveryPictureIsPresentAndDrawn) {
     std::vector<std::string> names = store_names();
-    ASSERT_EQ(names.size(), 118u);
-    // Pictures of widgets with fixed artwork and the splash, outside the store.
-    for (const char* extra : {"splash", "trailheld", "el", "nolose", "luckyseven"}) names.emplace_back(extra);
+    ASSERT_EQ(names.size(), 124u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const QImage img = load(name);

@@ -47,8 +47,8 @@ int main(int argc, char** argv) {
     art::add_board(catalogue);
     art::add_panels(catalogue);
 
-    // Every name of the image store must have a painter; extras (the splash
-    // and the fixed pictures of a few widgets) are written as well.
+    // The machine's one list of image names and the painters match exactly:
+    // every name has a painter, and nothing is drawn that no one shows.
     int failures = 0;
     std::set<std::string> wanted;
     for (std::string_view name : scorvix::image_names()) {
@@ -60,6 +60,11 @@ int main(int argc, char** argv) {
         }
     }
     for (const auto& [name, paint] : catalogue) {
+        if (!wanted.count(name)) {
+            std::fprintf(stderr, "artwork '%s' is not in the image list\n", name.c_str());
+            ++failures;
+            continue;
+        }
         const QImage img = without_unused_alpha(paint());
         const QString file = out + "/" + QString::fromStdString(name) + ".png";
         if (img.isNull() || !img.save(file, "PNG")) {
