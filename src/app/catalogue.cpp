@@ -9,8 +9,9 @@ namespace scorvix {
 namespace {
 
 template <typename S>
-ScreenMaker entry(std::string name) {
-    return {std::move(name), [](Game& g) -> std::unique_ptr<Screen> { return std::make_unique<S>(g); }};
+ScreenMaker entry(std::string name, bool opens_program = false) {
+    return {std::move(name), [](Game& g) -> std::unique_ptr<Screen> { return std::make_unique<S>(g); },
+            opens_program};
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ const Catalogue& catalogue() {
         {"statistics", {}},
         {"wintable", {}},
         {"reelguide", {}},
-        entry<Splash>("software"),
+        entry<Splash>("software", true),
         entry<AboutBox>("frmAbout"),
     };
     return screens;

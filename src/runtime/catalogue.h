@@ -14,9 +14,11 @@ class Game;
 class Screen;
 
 // A name whose `make` is empty is known but cannot be loaded in this build.
+// The program opens with the screen marked `opens_program` (the splash).
 struct ScreenMaker {
     std::string name;
     std::function<std::unique_ptr<Screen>(Game&)> make;
+    bool opens_program = false;
 };
 
 using Catalogue = std::vector<ScreenMaker>;
@@ -24,6 +26,12 @@ using Catalogue = std::vector<ScreenMaker>;
 inline const ScreenMaker* find_maker(const Catalogue& c, std::string_view name) {
     for (const auto& m : c)
         if (m.name == name) return &m;
+    return nullptr;
+}
+
+inline const ScreenMaker* first_screen(const Catalogue& c) {
+    for (const auto& m : c)
+        if (m.opens_program) return &m;
     return nullptr;
 }
 

@@ -20,7 +20,9 @@ Game::~Game() {
 }
 
 void Game::start_up() {
-    Screen& splash = load("software");
+    const ScreenMaker* first = first_screen(catalogue_);
+    if (!first) throw std::logic_error("the catalogue names no screen to open the program with");
+    Screen& splash = load(first->name);
     if (!start_failed) show(splash);
 }
 

@@ -167,7 +167,8 @@ void Driver::run_command(const std::vector<Word>& w) {
         cmd == "press" ? g.press(*s, *wid) : g.release(*s, *wid);
     } else if (cmd == "menu") {
         need_args(w, 1, "menu ENTRY");
-        Screen& s = shown_screen("main", "menu");
+        Screen* m = g.main_window();
+        Screen& s = shown_screen(m ? m->name() : std::string_view("main"), "menu");
         const MenuEntry* e = s.menu_entry(w[1].text);
         if (!e || e->separator()) throw ScriptError("unknown menu entry " + w[1].text);
         g.pick_menu(s, w[1].text);

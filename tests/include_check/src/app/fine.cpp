@@ -1,0 +1,3 @@
+// Never compiled: the catalogue includes every screen.
+#include "board/board.h"
+#include "screens/about.h"

@@ -1,0 +1,3 @@
+// Planted faults for the include check; never compiled.
+#include "cabinet/cabinet.h"
+#include "app/catalogue.h"

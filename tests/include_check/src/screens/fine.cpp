@@ -1,0 +1,3 @@
+// Never compiled: what a side screen may include.
+#include "cabinet/cabinet.h"
+#include "runtime/screen.h"

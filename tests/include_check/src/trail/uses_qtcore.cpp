@@ -1,0 +1,2 @@
+// Planted faults for the include check; never compiled.
+#include <QtCore/QObject>
