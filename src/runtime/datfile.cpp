@@ -4,6 +4,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "runtime/numbers.h"
+
 namespace scorvix {
 
 std::string single_text(float value) {
@@ -96,9 +98,7 @@ bool DatReader::number(double& out, std::string_view what) {
     std::string_view s = *item;
     if (quoted || s.empty())
         return fail(item_line_, what.empty() ? "a number was expected" : std::string(what));
-    if (s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(out))
+    if (!read_number(s, out))
         return fail(item_line_, "a number was expected but the line holds \"" + *item + "\"");
     return true;
 }
@@ -107,11 +107,8 @@ bool DatReader::single(float& out) {
     bool quoted = false;
     auto item = raw_item(quoted);
     if (!item) return false;
-    std::string_view s = *item;
-    if (!quoted && !s.empty() && s.front() == '+') s.remove_prefix(1);
     float v = 0.0f;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (quoted || s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v))
+    if (quoted || !read_number(*item, v))
         return fail(item_line_, "a number was expected but the line holds \"" + *item + "\"");
     out = v;
     return true;

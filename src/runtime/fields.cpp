@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "runtime/numbers.h"
+
 namespace scorvix {
 
 std::string number_text(double v) {
@@ -17,21 +19,12 @@ std::string number_text(float v) {
     return std::string(buf, ec == std::errc() ? end : buf);
 }
 
-static bool parse_number(std::string_view s, double& out) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
+static bool parse_number(std::string_view s, double& out) { return read_number(s, out); }
 
 void bind_field(FieldTable& t, const std::string& name, float& v) {
     t[name] = {[&v] { return number_text(v); },
                [&v](std::string_view s) {
-                   float f = 0;
-                   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-                   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), f);
-                   if (ec != std::errc() || end != s.data() + s.size()) return false;
-                   v = f;
-                   return true;
+                   return read_number(s, v);  // refuses nan and inf
                }};
 }
 

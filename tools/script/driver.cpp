@@ -1,28 +1,24 @@
 #include "driver.h"
 
-#include <charconv>
 #include <cmath>
 #include <iostream>
 
 #include "app/catalogue.h"
 #include "names.h"
+#include "runtime/numbers.h"
 
 namespace scorvix::script {
 
 namespace {
 
-bool parse_number(std::string_view s, double& out) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
-}
+bool parse_number(std::string_view s, double& out) { return read_number(s, out); }
 
 long long whole_number(const Word& w, long long lo, long long hi, const char* what) {
-    double d = 0;
-    if (!parse_number(w.text, d) || d != std::floor(d) || d < lo || d > hi)
+    long long n = 0;
+    if (!read_whole(w.text, lo, hi, n))
         throw ScriptError(std::string(what) + " must be a whole number from " + std::to_string(lo) + " to " +
                           std::to_string(hi) + ", not \"" + w.text + "\"");
-    return static_cast<long long>(d);
+    return n;
 }
 
 // Numbers compare within 0.001; texts, flags and everything else exactly.

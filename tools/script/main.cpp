@@ -1,7 +1,6 @@
 // scorvix-script [--data DIR] [--seed N] [SCRIPT]: runs the game core on a
 // virtual clock from a script (or standard input) and checks what it shows.
 // Exit code: 0 all expectations held, 1 one failed, 2 a fault in the script.
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -9,6 +8,7 @@
 
 #include "data_folder.h"
 #include "driver.h"
+#include "runtime/numbers.h"
 
 using namespace scorvix::script;
 
@@ -33,9 +33,8 @@ bool parse_args(int argc, char** argv, Options& o) {
             if (a == "--data") {
                 o.data = v;
             } else {
-                unsigned long long s = 0;
-                auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), s);
-                if (ec != std::errc() || end != v.data() + v.size() || s > 0xFFFFFFFFull) return false;
+                long long s = 0;
+                if (!scorvix::read_whole(v, 0, 0xFFFFFFFFLL, s)) return false;
                 o.seed = static_cast<std::uint32_t>(s);
             }
         } else if (a.starts_with("--") || o.script) {

@@ -1,12 +1,12 @@
 #include "names.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "lexer.h"
 #include "runtime/game.h"
+#include "runtime/numbers.h"
 #include "script_ports.h"
 
 namespace scorvix::script {
@@ -31,12 +31,7 @@ bool parse_bool(std::string_view s, bool& out) {
 }
 
 bool parse_int(std::string_view s, long long lo, long long hi, long long& out) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    double d = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d);
-    if (ec != std::errc() || end != s.data() + s.size() || d != std::floor(d) || d < lo || d > hi) return false;
-    out = static_cast<long long>(d);
-    return true;
+    return read_whole(s, lo, hi, out);
 }
 
 std::string bool_text(bool b) { return b ? "true" : "false"; }

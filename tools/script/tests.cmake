@@ -56,6 +56,10 @@ set(_cases
   "answer_without_a_message_box|2|error line 2: answer, but no message box is open|wait 1000\\nanswer yes"
   "answer_with_a_missing_button|2|error line 3: the open message box has no button \"ok\"|wait 1000\\nmenu newgame\\nanswer ok"
   "bad_value|2|error line 2: \"lots\" is not a value for credits|wait 1000\\nset credits lots"
+  "nan_is_not_money|2|error line 2: \"nan\" is not a value for credits|wait 1000\\nset credits nan"
+  "inf_is_not_money|2|error line 2: \"inf\" is not a value for bank|wait 1000\\nset bank inf"
+  "minus_inf_is_not_money|2|error line 2: \"-inf\" is not a value for win|wait 1000\\nset win -inf"
+  "inf_is_not_a_stop|2|error line 2: \"inf\" is not a value for reel_pos\\[1\\]|wait 1000\\nset reel_pos[1] inf"
   "read_only_name|2|error line 1: exited cannot be set|set exited true"
   "unclosed_quote|2|error line 1: a quoted value has no closing quote|set hiscore_name[1] \"ABC"
   "stops_at_the_error|2|^error line 2|wait 1000\\nbogus\\nprint credits")
