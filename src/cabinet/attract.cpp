@@ -124,7 +124,7 @@ void attracthold_tick(Game& g) {
 // flashes the logo and the nudge lamp when the flashing logo is on.
 void flashtimer_tick(Game& g) {
     Cabinet& c = cabinet(g);
-    if (g.state.flash_logo != "yes") return;
+    if (!g.state.flash_logo) return;
     const bool lit = c.toplogo->image == "title2";
     c.toplogo->show(lit ? "title" : "title2");
     c.nudgenow->show(lit ? "nudgenowpicdark" : "nudgenowpiclight");

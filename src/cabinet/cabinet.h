@@ -77,16 +77,16 @@ public:
     Array1<bool, 3> reel_held{};
     Array1<int, 3> line_number{};
     Array1<int, 3> held_number{};
-    std::string spin_in_armed = "false";
-    std::string dont_hold_any = "false";
-    std::string bad_hold_pressed = "false";
+    bool spin_in_armed = false;
+    bool dont_hold_any = false;
+    bool bad_hold_pressed = false;
     bool holds_offered = false;
     int pair_holds = 0;
     int restart_sequence = 0;
     int nudge_draw = 0;
     int add_step = 1;
     int nudge_phase = 1;
-    std::string trail_busy = "no";
+    bool trail_busy = false;  // "yes" / "no" to the driver
     int transfer_step = 0;
     int pay_phase = 0;
     int end_phase = 0;

@@ -13,7 +13,7 @@ void bad_hold(Game& g) {
     Cabinet& c = cabinet(g);
     c.displayline->set_text("     *** BAD HOLD ***");
     g.cue("badhold.wav");
-    c.spin_in_armed = "false";
+    c.spin_in_armed = false;
 }
 
 // Hold 3, hold 2, hold 1, hold 2, hold 3, hold 1 with no credits: a new game.
@@ -42,11 +42,11 @@ void restart_sequence_step(Game& g, int r) {
 
 void hold_pressed(Game& g, int r) {
     Cabinet& c = cabinet(g);
-    if (c.dont_hold_any == "true" || c.bad_hold_pressed == "true") {
+    if (c.dont_hold_any || c.bad_hold_pressed) {
         c.reel_held[r] = true;
         c.hold[r]->show("holdpiclight");
-        c.dont_hold_any = "false";
-        c.bad_hold_pressed = "true";
+        c.dont_hold_any = false;
+        c.bad_hold_pressed = true;
         bad_hold(g);
         return;
     }
@@ -71,7 +71,7 @@ void hold_pressed(Game& g, int r) {
 void check_pair_hold(Game& g) {
     Cabinet& c = cabinet(g);
     const auto& ls = g.state.line_symbol;
-    if (c.dont_hold_any == "true" || c.pair_holds == 3) {
+    if (c.dont_hold_any || c.pair_holds == 3) {
         bad_hold(g);
         return;
     }
@@ -80,12 +80,12 @@ void check_pair_hold(Game& g) {
         if (c.reel_held[p[0]] && c.reel_held[p[1]] && !c.reel_held[p[2]] && symbols_match(ls[p[0]], ls[p[1]]))
             c.pair_holds += 1;
     if (c.pair_holds == 3) {
-        c.spin_in_armed = "true";
+        c.spin_in_armed = true;
         c.transfer->disable();
         c.letemspin->enable();
         c.holds_offered = true;
         g.cue("wand.wav");
-        c.dont_hold_any = "false";
+        c.dont_hold_any = false;
     }
 }
 
@@ -97,12 +97,12 @@ void cancel_pressed(Game& g) {
         g.cue("cancel.wav");
         if (c.pair_holds > 0) {
             c.pair_holds -= 1;
-            c.spin_in_armed = "false";
+            c.spin_in_armed = false;
         }
-        if (c.bad_hold_pressed == "true") {
-            c.dont_hold_any = "true";
-            c.spin_in_armed = "true";
-            c.bad_hold_pressed = "false";
+        if (c.bad_hold_pressed) {
+            c.dont_hold_any = true;
+            c.spin_in_armed = true;
+            c.bad_hold_pressed = false;
             c.dontholdany->enable();
             g.cue("wand.wav");
         }

@@ -104,9 +104,9 @@ void Cabinet::bind_vars() {
     bind(v, "line_number", line_number);
     bind(v, "held_number", held_number);
     bind(v, "spin_step", spin_step);
-    bind(v, "spin_in_armed", spin_in_armed);
-    bind(v, "dont_hold_any", dont_hold_any);
-    bind(v, "bad_hold_pressed", bad_hold_pressed);
+    bind_flag(v, "spin_in_armed", spin_in_armed, kTrueFalse);
+    bind_flag(v, "dont_hold_any", dont_hold_any, kTrueFalse);
+    bind_flag(v, "bad_hold_pressed", bad_hold_pressed, kTrueFalse);
     bind(v, "holds_offered", holds_offered);
     bind(v, "pair_holds", pair_holds);
     bind(v, "effect_step", effect_step);
@@ -115,7 +115,7 @@ void Cabinet::bind_vars() {
     bind(v, "nudge_draw", nudge_draw);
     bind(v, "add_step", add_step);
     bind(v, "nudge_phase", nudge_phase);
-    bind(v, "trail_busy", trail_busy);
+    bind_flag(v, "trail_busy", trail_busy, kYesNo);
     bind(v, "transfer_step", transfer_step);
     bind(v, "pay_phase", pay_phase);
     bind(v, "end_phase", end_phase);

@@ -46,7 +46,7 @@ void set_reelspin(Game& g, int mode, const char* entry) {
     tick_one(cabinet(g), kSpinGroup, entry);
 }
 
-void set_sound(Game& g, const char* value, const char* entry) {
+void set_sound(Game& g, bool value, const char* entry) {
     g.state.sound = value;
     tick_one(cabinet(g), kSoundGroup, entry);
 }
@@ -57,7 +57,7 @@ void set_colour(Game& g, int colour) {
     cabinet(g).displayline->colour = display_colour_value(colour);
 }
 
-void set_logo(Game& g, const char* value, const char* entry) {
+void set_logo(Game& g, bool value, const char* entry) {
     g.state.flash_logo = value;
     tick_one(cabinet(g), kLogoGroup, entry);
 }
@@ -72,8 +72,8 @@ void open_side_screen(Game& g, const char* name) {
 void tick_options_from_state(Game& g) {
     Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
-    tick_one(c, kSoundGroup, m.sound == "on" ? "soundon" : "soundoff");
-    tick_one(c, kLogoGroup, m.flash_logo == "yes" ? "flon" : "floff");
+    tick_one(c, kSoundGroup, m.sound ? "soundon" : "soundoff");
+    tick_one(c, kLogoGroup, m.flash_logo ? "flon" : "floff");
     tick_one(c, kSpinGroup, m.reelspin_mode >= 1 && m.reelspin_mode <= 3 ? kSpinGroup[m.reelspin_mode - 1] : "");
     if (m.display_colour >= 1 && m.display_colour <= 6) {
         tick_one(c, kColourGroup, kColourGroup[m.display_colour - 1]);
@@ -99,8 +99,8 @@ void Cabinet::build_menus() {
     add_entry(om, "sreelspin", "Slow Reelspin", [&game] { set_reelspin(game, 2, "sreelspin"); });
     add_entry(om, "rreelspin", "Random Reelspin", [&game] { set_reelspin(game, 3, "rreelspin"); });
     add_entry(om, "sep1", "-");
-    add_entry(om, "soundon", "Sound On", [&game] { set_sound(game, "on", "soundon"); });
-    add_entry(om, "soundoff", "Sound Off", [&game] { set_sound(game, "off", "soundoff"); });
+    add_entry(om, "soundon", "Sound On", [&game] { set_sound(game, true, "soundon"); });
+    add_entry(om, "soundoff", "Sound Off", [&game] { set_sound(game, false, "soundoff"); });
     add_entry(om, "sep2", "-");
     add_entry(om, "reddisp", "Red Display", [&game] { set_colour(game, 1); });
     add_entry(om, "purpledisp", "Purple Display", [&game] { set_colour(game, 2); });
@@ -109,8 +109,8 @@ void Cabinet::build_menus() {
     add_entry(om, "yellowdisp", "Yellow Display", [&game] { set_colour(game, 5); });
     add_entry(om, "greendisp", "Green Display", [&game] { set_colour(game, 6); });
     add_entry(om, "sep4", "-");
-    add_entry(om, "flon", "Flashing Logo On", [&game] { set_logo(game, "yes", "flon"); });
-    add_entry(om, "floff", "Flashing Logo Off", [&game] { set_logo(game, "no", "floff"); });
+    add_entry(om, "flon", "Flashing Logo On", [&game] { set_logo(game, true, "flon"); });
+    add_entry(om, "floff", "Flashing Logo Off", [&game] { set_logo(game, false, "floff"); });
 
     Menu& hm = add_menu("helpmenu", "Help");
     add_entry(hm, "helpcontents", "Online Help", [&game] { game.ports.browser.open(game.help_address); });

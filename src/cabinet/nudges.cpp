@@ -42,7 +42,7 @@ void clear_nudge_display(Cabinet& c) {
 
 void work_out_trail_busy(Game& g) {
     Cabinet& c = cabinet(g);
-    c.trail_busy = c.any_enabled(TrailBusy) ? "yes" : "no";
+    c.trail_busy = c.any_enabled(TrailBusy);
 }
 
 void nudge_offer(Game& g) {
@@ -99,7 +99,7 @@ void skill_nudges_tick(Game& g) {
     c.start->disable();
     work_out_trail_busy(g);
     m.nudges = static_cast<std::int16_t>(m.nudges >= 1 && m.nudges < 4 ? m.nudges + 1 : 1);
-    if (c.trail_busy == "no") c.Picture1->show(count_image(m.nudges));
+    if (!c.trail_busy) c.Picture1->show(count_image(m.nudges));
     g.cue("ping.wav");
 }
 
@@ -107,7 +107,7 @@ void pseudo_nudges_tick(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     work_out_trail_busy(g);
-    if (c.trail_busy == "no") {
+    if (!c.trail_busy) {
         c.Picture1->show("nudge0");
         c.effect_step = m.nudges;
     }
@@ -141,7 +141,7 @@ void nudgetimer_tick(Game& g) {
     MachineState& m = g.state;
     c.start->disable();
     work_out_trail_busy(g);
-    if (c.trail_busy != "no") {
+    if (c.trail_busy) {
         all_holds_show(c, "holdpicdark");
     } else {
         if (c.Picture1->image == "nudge0") c.Picture1->show(held_image(m.nudges));

@@ -30,7 +30,7 @@ void start_pressed(Game& g) {
     const int held = c.reel_held[1] + c.reel_held[2] + c.reel_held[3];
     if (held != 2) c.pair_holds = 0;
 
-    if (c.spin_in_armed == "true" && m.credits > 0.0f) {
+    if (c.spin_in_armed && m.credits > 0.0f) {
         // a free spin-in, no stake
         c.holds_offered = false;
         for (Timer* t : {c.dontholdany, c.letemspin}) {
@@ -46,10 +46,10 @@ void start_pressed(Game& g) {
     }
     if (!(m.credits > 0.10f)) return;
 
-    c.bad_hold_pressed = "false";
-    c.dont_hold_any = "false";
+    c.bad_hold_pressed = false;
+    c.dont_hold_any = false;
     g.cue("start.wav");
-    c.spin_in_armed = "false";
+    c.spin_in_armed = false;
     c.transfer->enable();
     take_stake(m);
     c.show_bank_and_credits();
@@ -70,7 +70,7 @@ void reset_for_play(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     m.win = 0.0f;
-    c.trail_busy = "no";
+    c.trail_busy = false;
     m.award_name.clear();
     c.holds_offered = false;
     m.streak_total = 0.0f;

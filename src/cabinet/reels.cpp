@@ -68,8 +68,8 @@ void reelspin_tick(Game& g, int timer) {
     self.disable();
     g.cue("reelstop.wav");
     c.spin_step = 1;
-    if (c.spin_in_armed != "false") {
-        if (timer == 3 || c.dont_hold_any == "false") c.spin_in_armed = "false";
+    if (c.spin_in_armed) {
+        if (timer == 3 || !c.dont_hold_any) c.spin_in_armed = false;
         spin_in_stop(g, timer);
     } else {
         stop_reel(g, timer);

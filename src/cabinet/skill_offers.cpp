@@ -102,12 +102,12 @@ void dont_hold_any_offer(Game& g) {
     const auto& ls = m.line_symbol;
     if (symbols_match(ls[1], ls[2]) || symbols_match(ls[2], ls[3]) ||
         (c.trail_position != 4 && symbols_match(ls[1], ls[3]))) {
-        c.dont_hold_any = "true";
+        c.dont_hold_any = true;
         m.nudges = 0;
         c.holds_offered = true;
         c.dontholdany->enable();
         g.cue("wand.wav");
-        c.spin_in_armed = "true";
+        c.spin_in_armed = true;
         c.transfer->disable();
     }
 }

@@ -34,7 +34,7 @@ void end_without_prize(Game& g) {
 void spin_in(Game& g) {
     Cabinet& c = cabinet(g);
     auto& ls = g.state.line_symbol;
-    if (c.dont_hold_any == "true") {
+    if (c.dont_hold_any) {
         for (int r = 1; r <= 3; ++r) c.reel_held[r] = false;  // lamps stay as they are
         if (symbols_match(ls[2], ls[3]))
             ls[1] = ls[2];
@@ -63,11 +63,11 @@ void spin_in_stop(Game& g, int r) {
     Cabinet& c = cabinet(g);
     // the reel shows the symbol without moving its stop
     c.reel[r]->show(reel_stop(first_stop_of(g.state.line_symbol[r])).image);
-    if (r < 3 && c.dont_hold_any == "true") {
+    if (r < 3 && c.dont_hold_any) {
         c.reelspin[r + 1]->enable();
         return;
     }
-    if (r == 3) c.dont_hold_any = "false";
+    if (r == 3) c.dont_hold_any = false;
     score_line(g);
     end_without_prize(g);
 }

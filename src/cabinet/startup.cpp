@@ -37,7 +37,7 @@ bool load_cabinet(Game& g) {
     update_payout_percent(g.state);
     tick_options_from_state(g);
 
-    c.dont_hold_any = "false";
+    c.dont_hold_any = false;
     c.scroll_step = 1;
     c.add_step = 1;
     c.climb_pair = 1;
@@ -54,7 +54,7 @@ void new_game(Game& g) {
     m.bank = 0.0f;
     m.win = 0.0f;
     m.credits = 10.0f;
-    c.spin_in_armed = "false";
+    c.spin_in_armed = false;
     c.show_bank_and_credits();
 
     dim_cancel_and_free_holds(c);

@@ -133,4 +133,13 @@ bool DatReader::text(std::string& out) {
     return true;
 }
 
+bool DatReader::word(bool& out, std::string_view yes, std::string_view no) {
+    std::string w;
+    if (!text(w)) return false;
+    if (w == yes) out = true;
+    else if (w == no) out = false;
+    else return fail(item_line_, "\"" + std::string(yes) + "\" or \"" + std::string(no) + "\" was expected");
+    return true;
+}
+
 }  // namespace scorvix

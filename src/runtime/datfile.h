@@ -32,6 +32,8 @@ public:
     bool single(float& out);
     bool integer(std::int16_t& out);
     bool text(std::string& out);
+    // A quoted flag word: `yes` gives true, `no` false; any other word fails.
+    bool word(bool& out, std::string_view yes, std::string_view no);
 
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }

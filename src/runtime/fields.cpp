@@ -67,6 +67,22 @@ void bind_field(FieldTable& t, const std::string& name, std::string& v) {
                true};
 }
 
+void bind_field(FieldTable& t, const std::string& name, Direction& v) {
+    t[name] = {[&v] { return std::string(v == Direction::Up ? "up" : "down"); },
+               [&v](std::string_view s) {
+                   if (s == "up") v = Direction::Up;
+                   else if (s == "down") v = Direction::Down;
+                   else return false;
+                   return true;
+               },
+               true};
+}
+
+void bind_flag(FieldTable& t, const std::string& name, bool& v, FlagWords words) {
+    t[name] = {[&v, words] { return std::string(flag_word(v, words)); },
+               [&v, words](std::string_view s) { return flag_from_word(s, words, v); }, true};
+}
+
 void bind_machine_state(FieldTable& t, MachineState& m) {
     bind(t, "credits", m.credits);
     bind(t, "bank", m.bank);
@@ -83,20 +99,20 @@ void bind_machine_state(FieldTable& t, MachineState& m) {
     bind(t, "cash_pot", m.cash_pot);
     bind(t, "reel_pos", m.reel_pos);
     bind(t, "line_symbol", m.line_symbol);
-    bind(t, "sound", m.sound);
-    bind(t, "flash_logo", m.flash_logo);
+    bind_flag(t, "sound", m.sound, kOnOff);
+    bind_flag(t, "flash_logo", m.flash_logo, kYesNo);
     bind(t, "reelspin_mode", m.reelspin_mode);
     bind(t, "display_colour", m.display_colour);
     bind(t, "nudges", m.nudges);
     bind(t, "award_name", m.award_name);
     bind(t, "bonus_cash", m.bonus_cash);
     bind(t, "belt_counter", m.belt_counter);
-    bind(t, "pickawin_flag", m.pickawin_flag);
+    bind_flag(t, "pickawin_flag", m.pickawin_flag, kYesNo);
     bind(t, "pickawin_count", m.pickawin_count);
     bind(t, "pickawin_target", m.pickawin_target);
     bind(t, "winspins_left", m.winspins_left);
     bind(t, "streak_total", m.streak_total);
-    bind(t, "invincible", m.invincible);
+    bind_flag(t, "invincible", m.invincible, kYesNo);
     bind(t, "fastcash_direction", m.fastcash_direction);
     bind(t, "version_text", m.version_text);
     bind(t, "hiscore_value", m.hiscore_value);

@@ -30,6 +30,9 @@ void bind_field(FieldTable& t, const std::string& name, std::int16_t& v);
 void bind_field(FieldTable& t, const std::string& name, int& v);
 void bind_field(FieldTable& t, const std::string& name, bool& v);
 void bind_field(FieldTable& t, const std::string& name, std::string& v);
+void bind_field(FieldTable& t, const std::string& name, Direction& v);
+// A flag read and printed as its two words (a text, as the rules keep it).
+void bind_flag(FieldTable& t, const std::string& name, bool& v, FlagWords words);
 
 template <typename T, std::size_t N>
 void bind_field(FieldTable& t, const std::string& name, std::array<T, N>& a) {

@@ -98,7 +98,7 @@ std::vector<std::string> Game::screen_names() const {
 }
 
 void Game::cue(std::string_view file) {
-    if (state.sound == "on") ports.cues.play(std::string(file));
+    if (state.sound) ports.cues.play(std::string(file));
 }
 
 int Game::draw(int n) {

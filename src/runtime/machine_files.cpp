@@ -32,7 +32,8 @@ std::string load_game_dat(MachineState& m, const fs::path& dir) {
         r.single(t.cash_float) && r.single(t.cash_box) && r.single(t.reserve_fund) &&
         r.single(t.main_fund) && r.single(t.house_take) && r.single(t.cash_pot) &&
         r.integer(t.reel_pos[1]) && r.integer(t.reel_pos[2]) && r.integer(t.reel_pos[3]) &&
-        r.integer(t.reelspin_mode) && r.text(t.sound) && r.text(t.flash_logo) &&
+        r.integer(t.reelspin_mode) && r.word(t.sound, kOnOff.yes, kOnOff.no) &&
+        r.word(t.flash_logo, kYesNo.yes, kYesNo.no) &&
         r.integer(t.display_colour);
     if (r.failed()) return r.error();
     m = std::move(t);
@@ -62,8 +63,8 @@ std::string game_dat_bytes(const MachineState& m) {
     w.integer(m.reel_pos[2]);
     w.integer(m.reel_pos[3]);
     w.integer(m.reelspin_mode);
-    w.text(m.sound);
-    w.text(m.flash_logo);
+    w.text(flag_word(m.sound, kOnOff));
+    w.text(flag_word(m.flash_logo, kYesNo));
     w.integer(m.display_colour);
     return w.bytes();
 }

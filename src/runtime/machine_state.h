@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace scorvix {
 
@@ -13,6 +14,24 @@ using Array1 = std::array<T, N + 1>;
 // Nearest valid index for a table of 1..n: a stored reel stop of 0 or 17
 // must never read outside a table.
 constexpr int clamp_index(int i, int n) { return i < 1 ? 1 : i > n ? n : i; }
+
+// The two words a flag is spelt with by the rules, in the data files and
+// the driver; inside the game a flag is a bool.
+struct FlagWords {
+    std::string_view yes, no;
+};
+inline constexpr FlagWords kOnOff{"on", "off"}, kYesNo{"yes", "no"}, kTrueFalse{"true", "false"};
+
+constexpr std::string_view flag_word(bool v, FlagWords w) { return v ? w.yes : w.no; }
+// False when the word is neither of the two (the words are exact lower case).
+constexpr bool flag_from_word(std::string_view s, FlagWords w, bool& out) {
+    if (s == w.yes) out = true;
+    else if (s == w.no) out = false;
+    else return false;
+    return true;
+}
+
+enum class Direction { Up, Down };  // "up" / "down"
 
 struct MachineState {
     // money meters (not saved)
@@ -37,8 +56,8 @@ struct MachineState {
     Array1<std::string, 3> line_symbol{"", "cherry", "cherry", "cherry"};
 
     // options (game.dat)
-    std::string sound = "on";
-    std::string flash_logo = "yes";
+    bool sound = true;       // "on" / "off"
+    bool flash_logo = true;  // "yes" / "no"
     std::int16_t reelspin_mode = 1;
     std::int16_t display_colour = 1;
 
@@ -47,13 +66,13 @@ struct MachineState {
     std::string award_name;
     float bonus_cash = 0.0f;
     float belt_counter = 0.0f;
-    std::string pickawin_flag = "no";
+    bool pickawin_flag = false;  // "yes" / "no"
     std::int16_t pickawin_count = 0;
     std::int16_t pickawin_target = 0;
     std::int16_t winspins_left = 0;
     float streak_total = 0.0f;
-    std::string invincible = "no";
-    std::string fastcash_direction = "up";
+    bool invincible = false;  // "yes" / "no"
+    Direction fastcash_direction = Direction::Up;
     std::string version_text;
 
     // high-score table (hscore.dat)

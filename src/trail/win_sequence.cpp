@@ -62,7 +62,7 @@ void quiet_cabinet(Game& g) {
     clear_nudge_display(c);
     dim_cancel_and_free_holds(c);
     c.pair_holds = 0;
-    c.spin_in_armed = "false";
+    c.spin_in_armed = false;
     release_holds(g);
     c.transfer->disable();
     c.butflash->disable();

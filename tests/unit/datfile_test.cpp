@@ -68,8 +68,8 @@ TEST(MachineFiles, RoundTripIsBitForBit) {
     m.cash_pot = values[8];
     m.reel_pos = {0, 16, 1, -7};
     m.reelspin_mode = 3;
-    m.sound = "off";
-    m.flash_logo = "no";
+    m.sound = false;
+    m.flash_logo = false;
     m.display_colour = 9;
     for (int i = 1; i <= 10; ++i) {
         m.hiscore_value[i] = static_cast<std::int16_t>(1000 - i);
@@ -83,8 +83,8 @@ TEST(MachineFiles, RoundTripIsBitForBit) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(std::bit_cast<std::uint32_t>(got[i]), std::bit_cast<std::uint32_t>(values[i])) << i;
     EXPECT_EQ(r.reel_pos, m.reel_pos);
     EXPECT_EQ(r.reelspin_mode, 3);
-    EXPECT_EQ(r.sound, "off");
-    EXPECT_EQ(r.flash_logo, "no");
+    EXPECT_FALSE(r.sound);
+    EXPECT_FALSE(r.flash_logo);
     EXPECT_EQ(r.display_colour, 9);
     EXPECT_EQ(r.hiscore_value, m.hiscore_value);
     EXPECT_EQ(r.hiscore_name, m.hiscore_name);
@@ -100,8 +100,8 @@ TEST(MachineFiles, BytesOnDisk) {
     m.cash_float = 125.0f;
     m.reel_pos = {0, 1, 5, 11};
     m.reelspin_mode = 1;
-    m.sound = "on";
-    m.flash_logo = "yes";
+    m.sound = true;
+    m.flash_logo = true;
     m.display_colour = 1;
     m.hiscore_name[1] = "A\"B";  // a quote could not be read back
     ASSERT_EQ(save_machine_state(m, d.path), "");
@@ -119,7 +119,7 @@ TEST(MachineFiles, ReadsLeadingZeroBlanksAndCommas) {
     ASSERT_EQ(load_machine_state(m, d.path), "");
     EXPECT_EQ(m.money_in, 0.25f);
     EXPECT_EQ(m.money_out, 80.0f);
-    EXPECT_EQ(m.sound, "off");
+    EXPECT_FALSE(m.sound);
     EXPECT_EQ(m.display_colour, 6);
     EXPECT_FLOAT_EQ(m.payout_percent, 32000.0f);
 }
@@ -132,6 +132,10 @@ TEST(MachineFiles, BrokenFilesNameFileAndLineAndStayUntouched) {
     noquote.replace(noquote.find("\"on\""), 4, "\"on");
     std::string bare = kGame;
     bare.replace(bare.find("\"yes\""), 5, "yes");
+    std::string upper = kGame;  // flag words are exact lower case
+    upper.replace(upper.find("\"on\""), 4, "\"ON\"");
+    std::string other = kGame;
+    other.replace(other.find("\"yes\""), 5, "\"true\"");
     std::string huge = kGame;
     huge.replace(huge.find("\r\n5\r\n") + 2, 1, "70000");
     const Case cases[] = {
@@ -139,6 +143,8 @@ TEST(MachineFiles, BrokenFilesNameFileAndLineAndStayUntouched) {
         {"game.dat", noquote, "game.dat, line 14:"},
         {"game.dat", bare, "game.dat, line 15:"},
         {"game.dat", huge, "game.dat, line 11:"},
+        {"game.dat", upper, "game.dat, line 14:"},
+        {"game.dat", other, "game.dat, line 15:"},
         {"game.dat", "100\r\n80\r\n", "game.dat, line 3:"},
         {"game.dat", "", "game.dat, line 1:"},
         {"hscore.dat", hscore().substr(0, hscore().size() - 6), "hscore.dat, line 20:"},
