@@ -15,9 +15,6 @@ namespace {
 constexpr const char* kHeldImage[5] = {"nudge0", "nudge1", "nudge12", "nudge123", "nudge1234"};
 constexpr const char* kCountImage[5] = {"nudge0", "nudge1", "nudge2", "nudge3", "nudge4"};
 
-const char* held_image(int n) { return kHeldImage[clamp_index(n, 4)]; }
-const char* count_image(int n) { return kCountImage[clamp_index(n, 4)]; }
-
 void all_holds_show(Cabinet& c, const char* image) {
     for (int r = 1; r <= 3; ++r) c.hold[r]->show(image);
 }
@@ -34,6 +31,10 @@ void start_runner(Game& g, const char* text, Timer& runner) {
 }
 
 }  // namespace
+
+// 0 is a picture of its own (no lamp lit).
+const char* held_image(int n) { return kHeldImage[nearest_index(n, 0, 4)]; }
+const char* count_image(int n) { return kCountImage[nearest_index(n, 0, 4)]; }
 
 void clear_nudge_display(Cabinet& c) {
     c.Picture1->show("nudge0");

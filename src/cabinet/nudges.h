@@ -14,6 +14,10 @@ void pseudo_nudges_tick(Game& g);
 void addnudges_tick(Game& g);
 void nudgetimer_tick(Game& g);
 void work_out_trail_busy(Game& g);
+// The nudge indicator's picture of n nudges held (lamps 1..n lit) and of a
+// runner's count n (lamp n lit); 0 lights none, above 4 shows 4.
+const char* held_image(int n);
+const char* count_image(int n);
 // The nudge lamp dark and the nudge indicator empty.
 void clear_nudge_display(Cabinet& c);
 

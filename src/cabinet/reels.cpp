@@ -1,5 +1,7 @@
 // The three spin timers and the stops they draw, with the rules that keep
 // an unearned line of three off the reels.
+#include <cassert>
+
 #include "cabinet/cabinet.h"
 #include "cabinet/play.h"
 #include "runtime/game.h"
@@ -19,8 +21,10 @@ constexpr const char* kFrames[4][4][4] = {
     {{}, {}, {}, {"effect1", "effect2", "effect3", "effect4"}},  // reelspin3: reel 3
 };
 
+// The step is the shared spin_step, 1..8; out of range it shows the nearest.
 void show_frames(Cabinet& c, int timer, int step) {
-    const int f = (step - 1) % 4;
+    assert(timer >= 1 && timer <= 3);
+    const int f = (clamp_index(step, 8) - 1) % 4;
     for (int r = timer; r <= 3; ++r)
         if (!c.reel_held[r]) c.reel[r]->show(kFrames[timer][r][f]);
 }

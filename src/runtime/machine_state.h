@@ -11,9 +11,12 @@ namespace scorvix {
 template <typename T, std::size_t N>
 using Array1 = std::array<T, N + 1>;
 
-// Nearest valid index for a table of 1..n: a stored reel stop of 0 or 17
-// must never read outside a table.
-constexpr int clamp_index(int i, int n) { return i < 1 ? 1 : i > n ? n : i; }
+// Every step table and stop table is read at the nearest valid index: a
+// stored reel stop of 0 or 17, or a step counter another sequence (or the
+// driver) left out of range, must never read outside a table.
+constexpr int nearest_index(int i, int lo, int hi) { return i < lo ? lo : i > hi ? hi : i; }
+// A table of 1..n (entry 0 unused).
+constexpr int clamp_index(int i, int n) { return nearest_index(i, 1, n); }
 
 // The two words a flag is spelt with by the rules, in the data files and
 // the driver; inside the game a flag is a bool.

@@ -1,6 +1,7 @@
 // The win sequence: about six seconds of lamp chase, trail flash and
 // announcement before a prize of 1.00 or more goes to the feature board.
 #include <array>
+#include <cassert>
 #include <string>
 
 #include "cabinet/cabinet.h"
@@ -22,6 +23,8 @@ Chase chase_phase(int step) {
     static constexpr std::array<Chase, 18> kTail = {
         Chase::C, Chase::D, Chase::A, Chase::B, Chase::C, Chase::D, Chase::C, Chase::D, Chase::A,
         Chase::B, Chase::C, Chase::D, Chase::C, Chase::D, Chase::A, Chase::B, Chase::C, Chase::D};
+    assert(step >= 1 && step <= 46);  // the caller runs the chase on these steps only
+    step = clamp_index(step, 46);
     if (step <= 28) return static_cast<Chase>((step - 1) % 4);
     return kTail[static_cast<std::size_t>(step - 29)];
 }
