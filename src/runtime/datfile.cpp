@@ -37,18 +37,50 @@ bool DatReader::fail(int line, const std::string& message) {
     return false;
 }
 
+bool DatReader::refuse_item(std::size_t n, const std::string& message) {
+    int line = n >= 1 && n <= item_lines_.size() ? item_lines_[n - 1] : line_;
+    return fail(line, message);
+}
+
 static bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
-// One item: leading blanks and empty lines skipped; a quoted item runs to its
-// closing quote; an unquoted one to the next comma or line end. The comma or
-// line end after it is consumed.
+// A damaged file may hold a line of any length; the message quotes its start.
+static std::string short_quote(std::string_view text) {
+    constexpr std::size_t kMax = 40;
+    if (text.size() <= kMax) return "\"" + std::string(text) + "\"";
+    std::size_t cut = kMax;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    return "\"" + std::string(text.substr(0, cut)) + "...\" (" + std::to_string(text.size()) + " characters)";
+}
+
+std::string DatReader::what_line_holds(const std::string& item) const {
+    if (!item.empty()) return "the line holds " + short_quote(item);
+    return blank_line_ ? "the line is empty" : "the item is empty";
+}
+
+// CR LF, a lone LF and a lone CR each end one line.
+void DatReader::skip_line_end() {
+    if (pos_ >= in_.size()) return;
+    if (in_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < in_.size() && in_[pos_] == '\n') ++pos_;
+    } else if (in_[pos_] == '\n') {
+        ++pos_;
+    } else {
+        return;
+    }
+    ++line_;
+}
+
+// One item: leading blanks skipped; a quoted item runs to its closing quote;
+// an unquoted one to the next comma or line end, so an empty line is an
+// empty item on that line. The comma or line end after it is consumed.
 std::optional<std::string> DatReader::raw_item(bool& quoted) {
     if (failed()) return std::nullopt;
-    while (pos_ < in_.size() && (is_blank(in_[pos_]) || in_[pos_] == '\r' || in_[pos_] == '\n')) {
-        if (in_[pos_] == '\n') ++line_;
-        ++pos_;
-    }
+    bool line_start = pos_ == 0 || in_[pos_ - 1] == '\n' || in_[pos_ - 1] == '\r';
+    while (pos_ < in_.size() && is_blank(in_[pos_])) ++pos_;
     item_line_ = line_;
+    item_lines_.push_back(line_);
     if (pos_ >= in_.size()) {
         fail(line_, "the file ends early; more items were expected");
         return std::nullopt;
@@ -78,16 +110,10 @@ std::optional<std::string> DatReader::raw_item(bool& quoted) {
                 return std::nullopt;
             }
     }
+    blank_line_ = !quoted && item.empty() && line_start && (stop == in_.size() || in_[stop] != ',');
     pos_ = stop;
-    if (pos_ < in_.size() && in_[pos_] == ',') {
-        ++pos_;
-    } else if (pos_ < in_.size()) {
-        if (in_[pos_] == '\r') ++pos_;
-        if (pos_ < in_.size() && in_[pos_] == '\n') {
-            ++pos_;
-            ++line_;
-        }
-    }
+    if (pos_ < in_.size() && in_[pos_] == ',') ++pos_;
+    else skip_line_end();
     return item;
 }
 
@@ -96,10 +122,9 @@ bool DatReader::number(double& out, std::string_view what) {
     auto item = raw_item(quoted);
     if (!item) return false;
     std::string_view s = *item;
-    if (quoted || s.empty())
-        return fail(item_line_, what.empty() ? "a number was expected" : std::string(what));
-    if (!read_number(s, out))
-        return fail(item_line_, "a number was expected but the line holds \"" + *item + "\"");
+    if (quoted) return fail(item_line_, what.empty() ? "a number was expected" : std::string(what));
+    if (s.empty() || !read_number(s, out))
+        return fail(item_line_, "a number was expected but " + what_line_holds(*item));
     return true;
 }
 
@@ -109,7 +134,8 @@ bool DatReader::single(float& out) {
     if (!item) return false;
     float v = 0.0f;
     if (quoted || !read_number(*item, v))
-        return fail(item_line_, "a number was expected but the line holds \"" + *item + "\"");
+        return fail(item_line_, "a number was expected but " +
+                                    (quoted ? "the line holds " + short_quote(*item) : what_line_holds(*item)));
     out = v;
     return true;
 }
@@ -128,7 +154,7 @@ bool DatReader::text(std::string& out) {
     bool quoted = false;
     auto item = raw_item(quoted);
     if (!item) return false;
-    if (!quoted) return fail(item_line_, "a text in double quotes was expected");
+    if (!quoted) return fail(item_line_, "a text in double quotes was expected but " + what_line_holds(*item));
     out = *item;
     return true;
 }

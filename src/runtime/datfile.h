@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace scorvix {
 
@@ -24,7 +25,8 @@ private:
 std::string single_text(float value);
 
 // Reads items one at a time; the first problem is kept as a message that
-// names the file and the line.
+// names the file and the line. Every item stands on its own line or after a
+// comma; CR LF, a lone LF and a lone CR each end a line.
 class DatReader {
 public:
     DatReader(std::string file_name, std::string_view bytes);
@@ -38,8 +40,14 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
+    // Refuses the n-th item read (from 1) for a reason found after reading,
+    // naming the line it stands on.
+    bool refuse_item(std::size_t n, const std::string& message);
+
 private:
     std::optional<std::string> raw_item(bool& quoted);
+    void skip_line_end();
+    std::string what_line_holds(const std::string& item) const;
     bool number(double& out, std::string_view what);
     bool fail(int line, const std::string& message);
 
@@ -48,6 +56,8 @@ private:
     std::size_t pos_ = 0;
     int line_ = 1;
     int item_line_ = 1;
+    bool blank_line_ = false;  // the last item stood alone on an empty line
+    std::vector<int> item_lines_;
     std::string error_;
 };
 

@@ -1,7 +1,12 @@
 #include "runtime/machine_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "runtime/datfile.h"
@@ -14,18 +19,67 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool read_whole(const fs::path& file, std::string& bytes) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    bytes = ss.str();
-    return !in.bad();
+// No real data file comes near this; anything larger is not one of ours.
+constexpr std::size_t kMaxDataFile = 64 * 1024;
+
+std::string errno_text(int e) { return std::error_code(e, std::generic_category()).message(); }
+
+// Reads a data file whole, or says why not. Only a plain file of at most
+// 64 KB is read: a FIFO would block start-up until someone writes to it, and
+// a device such as /dev/zero never ends. The file is opened without waiting
+// and checked through the open descriptor, so what is checked is what is read.
+std::string read_data_file(const fs::path& file, std::string& bytes) {
+    const std::string name = file.filename().string();
+    int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return name + ": the file is missing or cannot be read";
+    struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return name + ": the file cannot be read: " + errno_text(errno);
+    if (!S_ISREG(st.st_mode)) {
+        const char* kind = S_ISDIR(st.st_mode)    ? "a folder"
+                           : S_ISFIFO(st.st_mode) ? "a pipe"
+                           : S_ISSOCK(st.st_mode) ? "a socket"
+                           : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                                                                         : "something else";
+        return name + ": this is " + kind + ", not a file";
+    }
+    const std::string too_large = name + ": the file is larger than 64 KB; no data file of the game is so large";
+    if (static_cast<std::uintmax_t>(st.st_size) > kMaxDataFile) return too_large;
+    // The size may change under us: read at most one byte past the limit.
+    bytes.assign(kMaxDataFile + 1, '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return name + ": the file cannot be read: " + errno_text(errno);
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got > kMaxDataFile) return too_large;
+    bytes.resize(got);
+    return {};
+}
+
+// Items 1-9 of game.dat. Meters that only ever grow, and the cash pot and
+// last win, are never below zero; a negative one is a damaged file (a negative
+// money_in would make payout_percent infinite). The cash float and the two
+// funds may go below zero in play and are stored that way.
+std::string refuse_negative_amounts(DatReader& r, const MachineState& t) {
+    struct Amount { std::size_t item; const char* name; float value; };
+    for (Amount a : {Amount{1, "money_in", t.money_in}, Amount{2, "money_out", t.money_out},
+                     Amount{3, "last_win", t.last_win}, Amount{5, "cash_box", t.cash_box},
+                     Amount{8, "house_take", t.house_take}, Amount{9, "cash_pot", t.cash_pot}})
+        if (a.value < 0.0f) {
+            r.refuse_item(a.item, std::string(a.name) + " cannot be below zero, but the line holds " +
+                                      single_text(a.value));
+            return r.error();
+        }
+    return {};
 }
 
 std::string load_game_dat(MachineState& m, const fs::path& dir) {
     std::string bytes;
-    if (!read_whole(dir / "game.dat", bytes)) return "game.dat: the file is missing or cannot be read";
+    if (auto e = read_data_file(dir / "game.dat", bytes); !e.empty()) return e;
     DatReader r("game.dat", bytes);
     MachineState t = m;  // only a fully read file changes the state
     r.single(t.money_in) && r.single(t.money_out) && r.single(t.last_win) &&
@@ -36,13 +90,15 @@ std::string load_game_dat(MachineState& m, const fs::path& dir) {
         r.word(t.flash_logo, kYesNo.yes, kYesNo.no) &&
         r.integer(t.display_colour);
     if (r.failed()) return r.error();
+
+    if (auto e = refuse_negative_amounts(r, t); !e.empty()) return e;
     m = std::move(t);
     return {};
 }
 
 std::string load_hscore_dat(MachineState& m, const fs::path& dir) {
     std::string bytes;
-    if (!read_whole(dir / "hscore.dat", bytes)) return "hscore.dat: the file is missing or cannot be read";
+    if (auto e = read_data_file(dir / "hscore.dat", bytes); !e.empty()) return e;
     DatReader r("hscore.dat", bytes);
     MachineState t = m;
     for (int i = 1; i <= 10 && !r.failed(); ++i) r.integer(t.hiscore_value[i]);

@@ -8,7 +8,8 @@ namespace scorvix {
 struct MachineState;
 
 // An empty text means success; otherwise a message naming the file and line.
-// On failure the state may hold some values already read; start-up stops.
+// Only plain files of at most 64 KB are read. On failure the state may hold
+// the values of a file read before; start-up stops.
 std::string load_machine_state(MachineState& m, const std::filesystem::path& dir);
 std::string save_machine_state(const MachineState& m, const std::filesystem::path& dir);
 std::string save_high_scores(const MachineState& m, const std::filesystem::path& dir);

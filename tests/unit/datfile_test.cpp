@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <bit>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "runtime/datfile.h"
 #include "runtime/machine_files.h"
@@ -168,4 +174,71 @@ TEST(MachineFiles, MissingFileIsNamed) {
     std::string err = load_machine_state(m, d.path);
     EXPECT_NE(err.find("hscore.dat"), std::string::npos) << err;
     EXPECT_FALSE(fs::exists(d.path / "hscore.dat"));
+}
+
+// Damaged data folders: each is refused at start-up with a message that names
+// the file (and the line where there is one), quickly and in little memory,
+// and is left as it was.
+TEST(MachineFiles, DamagedFilesAreRefusedClearly) {
+    auto with_line = [](int line, const std::string& text) {
+        std::string s;
+        int n = 1;
+        for (std::size_t at = 0, next; at < kGame.size(); at = next + 2, ++n) {
+            next = kGame.find("\r\n", at);
+            s += (n == line ? text : kGame.substr(at, next - at)) + "\r\n";
+        }
+        return s;
+    };
+    auto bytes = [](std::string b) { return [b](const fs::path& f) { std::ofstream(f, std::ios::binary) << b; }; };
+    std::string cr_only = with_line(4, "lots");
+    for (char& c : cr_only)
+        if (c == '\n') c = '\r';
+    cr_only.erase(std::unique(cr_only.begin(), cr_only.end(), [](char a, char b) { return a == '\r' && b == '\r'; }),
+                  cr_only.end());
+    struct Case {
+        const char* fault;
+        std::function<void(const fs::path&)> make;
+        std::vector<std::string> expect;  // texts the message must hold
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }, {"game.dat: this is a pipe, not a file"}},
+        {"a link to /dev/zero", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); }, {"game.dat: this is a device, not a file"}},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, {"game.dat: this is a folder, not a file"}},
+        {"over 64 KB", bytes(kGame + std::string(64 * 1024, ' ')), {"game.dat: ", "larger than 64 KB"}},
+        {"a very long bad line", bytes(with_line(2, std::string(10000, 'x'))), {"game.dat, line 2: ", "\"xxxxxxxx", "10000 characters"}},
+        {"a blank line", bytes(with_line(5, "")), {"game.dat, line 5: ", "the line is empty"}},
+        {"a line of blanks", bytes(with_line(15, "  ")), {"game.dat, line 15: ", "text in double quotes", "the line is empty"}},
+        {"CR-only line ends", bytes(cr_only), {"game.dat, line 4: ", "\"lots\""}},
+        {"a comma with nothing after it", bytes(with_line(9, "10,")), {"game.dat, line 9: ", "the item is empty"}},
+        {"a negative money_in", bytes(with_line(1, "-100")), {"game.dat, line 1: ", "money_in", "-100"}},
+        {"a negative cash_pot", bytes(with_line(9, "-.25")), {"game.dat, line 9: ", "cash_pot", "-.25"}},
+    };
+    for (const Case& c : cases) {
+        TempDir d;
+        d.write("hscore.dat", hscore());
+        c.make(d.path / "game.dat");
+        const auto type = fs::symlink_status(d.path / "game.dat").type();
+        MachineState m;
+        std::string err = load_machine_state(m, d.path);
+        for (const std::string& text : c.expect) EXPECT_NE(err.find(text), std::string::npos) << c.fault << ": " << err;
+        EXPECT_LT(err.size(), 200u) << c.fault;
+        EXPECT_EQ(m.money_in, 0.0f) << c.fault;  // nothing half-read is kept
+        EXPECT_EQ(fs::symlink_status(d.path / "game.dat").type(), type) << c.fault;
+    }
+}
+
+// What the program itself stores must still read: the cash float and the
+// funds go below zero in play; any line ends; items after commas.
+TEST(MachineFiles, ReadsNegativeFundsAndAnyLineEnds) {
+    std::string game = "100\r80\n0\r\n-.2\n0\n-.16\n-1.4\n0\n10\n1\n5\n11\n1\n\"on\"\n\"yes\"\n1";
+    TempDir d;
+    d.write("game.dat", game);
+    d.write("hscore.dat", hscore());
+    MachineState m;
+    ASSERT_EQ(load_machine_state(m, d.path), "");
+    EXPECT_EQ(m.money_out, 80.0f);
+    EXPECT_EQ(m.cash_float, -0.2f);
+    EXPECT_EQ(m.reserve_fund, -0.16f);
+    EXPECT_EQ(m.main_fund, -1.4f);
+    EXPECT_EQ(m.display_colour, 1);
 }
