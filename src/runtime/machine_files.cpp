@@ -6,7 +6,6 @@
 
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <system_error>
 
 #include "runtime/datfile.h"
@@ -138,27 +137,84 @@ std::string hscore_dat_bytes(const MachineState& m) {
     return w.bytes();
 }
 
-std::string write_file_atomic(const fs::path& file, const std::string& bytes) {
-    fs::path tmp = file;
-    tmp += ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return file.filename().string() + ": cannot write to " + file.parent_path().string();
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            return file.filename().string() + ": writing failed (is the disk full?)";
+namespace {
+
+// The file a save replaces: a symbolic link is followed to the file it names,
+// so the link stays a link and the file it points at gets the new contents.
+bool resolve_links(fs::path& file, std::string& error) {
+    for (int hops = 0; hops < 40; ++hops) {
+        std::error_code ec;
+        if (!fs::is_symlink(file, ec)) return true;
+        fs::path to = fs::read_symlink(file, ec);
+        if (ec) {
+            error = ec.message();
+            return false;
         }
+        file = to.is_absolute() ? to : file.parent_path() / to;
     }
+    error = "too many symbolic links";
+    return false;
+}
+
+bool write_all(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// After a rename the folder entry must reach the disk too, or a power cut
+// can bring back the old file or none. The file itself is already synced, so
+// a folder that cannot be synced (some file systems refuse) is no failure.
+void sync_folder(const fs::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+std::string write_file_atomic(const fs::path& file, const std::string& bytes) {
+    const std::string name = file.filename().string();
+    fs::path target = file;
+    std::string link_error;
+    if (!resolve_links(target, link_error)) return name + ": cannot follow the link: " + link_error;
+    fs::path tmp = target;
+    tmp += ".tmp";
+
+    // A save keeps the file's permissions; a new file gets the usual ones.
     std::error_code ec;
-    fs::rename(tmp, file, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        return file.filename().string() + ": cannot replace the file: " + ec.message();
-    }
+    fs::file_status old = fs::status(target, ec);
+    const bool keep_mode = !ec && fs::is_regular_file(old);
+
+    // A temporary file left by a save that was cut off is stale: start afresh,
+    // and never write through whatever may stand under that name.
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return name + ": cannot write to " + target.parent_path().string() + ": " + errno_text(errno);
+    auto give_up = [&](const std::string& what) {
+        std::string why = errno_text(errno);
+        if (fd >= 0) ::close(fd);
+        ::unlink(tmp.c_str());
+        return name + ": " + what + ": " + why;
+    };
+    if (keep_mode && ::fchmod(fd, static_cast<mode_t>(old.permissions() & fs::perms::mask)) != 0)
+        return give_up("cannot keep the file's permissions");
+    if (!write_all(fd, bytes)) return give_up("writing failed");
+    if (::fsync(fd) != 0) return give_up("writing failed");
+    int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0) return give_up("writing failed");
+    if (::rename(tmp.c_str(), target.c_str()) != 0) return give_up("cannot replace the file");
+    sync_folder(target.parent_path());
     return {};
 }
 

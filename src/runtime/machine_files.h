@@ -17,8 +17,11 @@ std::string save_high_scores(const MachineState& m, const std::filesystem::path&
 std::string game_dat_bytes(const MachineState& m);
 std::string hscore_dat_bytes(const MachineState& m);
 
-// Writes a temporary file in the same folder, flushes it and renames it over
-// the old one, so an interrupted save never leaves a torn file.
+// Writes a temporary file in the same folder, syncs it to the disk, renames it
+// over the old one and syncs the folder, so neither an interrupted save nor a
+// power cut leaves a torn or empty file. A symbolic link is written through to
+// the file it names; the file keeps its permissions; a failed save removes
+// its temporary file and leaves the old one as it was.
 std::string write_file_atomic(const std::filesystem::path& file, const std::string& bytes);
 
 }  // namespace scorvix

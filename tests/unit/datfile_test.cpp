@@ -242,3 +242,38 @@ TEST(MachineFiles, ReadsNegativeFundsAndAnyLineEnds) {
     EXPECT_EQ(m.main_fund, -1.4f);
     EXPECT_EQ(m.display_colour, 1);
 }
+
+// A save goes through a symbolic link to its file, keeps the file's
+// permissions, and a save cut off part-way leaves the old file and no
+// temporary file behind.
+TEST(MachineFiles, SaveKeepsLinksAndPermissionsAndCleansUp) {
+    TempDir d;
+    MachineState m;
+    m.money_in = 4.5f;
+    fs::create_directory(d.path / "real");
+    d.write("real/game.dat", "old");
+    fs::create_symlink("real/game.dat", d.path / "game.dat");
+    d.write("hscore.dat", "old");
+    fs::permissions(d.path / "hscore.dat", fs::perms(0640));
+    ASSERT_EQ(save_machine_state(m, d.path), "");
+    EXPECT_TRUE(fs::is_symlink(d.path / "game.dat"));
+    EXPECT_EQ(d.read("real/game.dat"), game_dat_bytes(m));
+    EXPECT_EQ(fs::status(d.path / "hscore.dat").permissions(), fs::perms(0640));
+    EXPECT_EQ(d.read("hscore.dat"), hscore_dat_bytes(m));
+    EXPECT_FALSE(fs::exists(d.path / "real/game.dat.tmp"));
+
+    // A file-size limit cuts the write off after a few bytes.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    rlimit small = was;
+    small.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string before = d.read("hscore.dat");
+    m.hiscore_value[1] = 250;
+    std::string err = save_high_scores(m, d.path);
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    EXPECT_NE(err.find("hscore.dat: writing failed"), std::string::npos) << err;
+    EXPECT_EQ(d.read("hscore.dat"), before);
+    EXPECT_FALSE(fs::exists(d.path / "hscore.dat.tmp"));
+}
