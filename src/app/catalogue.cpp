@@ -1,5 +1,6 @@
 #include "app/catalogue.h"
 
+#include "board/board.h"
 #include "cabinet/cabinet.h"
 #include "screens/about.h"
 #include "screens/splash.h"
@@ -19,7 +20,7 @@ ScreenMaker entry(std::string name, bool opens_program = false) {
 const Catalogue& catalogue() {
     static const Catalogue screens = {
         entry<Cabinet>("main"),
-        {"feature", {}},
+        entry<Board>("feature"),
         {"highscores", {}},
         {"entername", {}},
         {"statistics", {}},

@@ -80,34 +80,12 @@ void announce(Game& g) {
     if (m.win == 15.0f) c.displayline->set_text("      J A C K P O T");
 }
 
-// Until the feature board is part of the machine the prize is collected
-// at once: the cabinet is left as the board leaves it after a cash take
-// (transfer armed while the board was up, the trail lamps unlit, the
-// sequence counters reset by the cabinet's return to the front, the win
-// paid onto the bank).
-void collect_without_board(Game& g) {
-    Cabinet& c = cabinet(g);
-    c.transfer->enable();
-    c.trailheld->hide();
-    c.trail_flash->disable();
-    trail_all_dark(c);
-    c.award_step = 0;
-    c.win_flash_phase = 0;
-    if (g.state.win > 0.0f)
-        c.wintobank->enable();
-    else
-        c.start->enable();
-}
-
 void hand_over(Game& g) {
     Cabinet& c = cabinet(g);
     c.show_bank_and_credits();
     c.butflash->enable();
     c.feature_start->disable();
-    if (g.can_load("feature"))
-        g.show(g.load("feature"));
-    else
-        collect_without_board(g);
+    g.show(g.load("feature"));
 }
 
 }  // namespace

@@ -1,0 +1,122 @@
+// The take buttons: between gambles the player takes the cash, the feature
+// or the shots of the rung reached on the ladder stood on. Also the stop and
+// collect buttons of the games played on the board.
+#include "awards/climb.h"
+#include "awards/exchange.h"
+#include "awards/take_award.h"
+#include "board/board.h"
+#include "runtime/game.h"
+#include "runtime/money.h"
+
+namespace scorvix {
+
+namespace {
+
+// A take ends the gambling for this game: the offer stops, a climb still
+// running ends on the rung won (its win is the prize taken), and nothing
+// can be gambled in the middle of the award.
+void end_gambling(Game& g, Board& b) {
+    settle_climb(g);
+    b.hitimer->disable();
+    b.hibutton->show("hipicdark");
+    b.lobutton->show("lopicdark");
+    b.hibutton->disable();
+    b.lobutton->disable();
+}
+
+void disarm(Widget* w, const char* image) {
+    w->disable();
+    w->show(image);
+}
+
+}  // namespace
+
+void cashbutton_pressed(Game& g) {
+    Board& b = board(g);
+    end_gambling(g, b);
+    b.displayline->set_text("      * TAKEN CASH *");
+    disarm(b.featurebutton, "featurepicdark");
+    disarm(b.cashbutton, "cashpiclight");
+    disarm(b.shotbutton, "shotspicdark");
+    features_ladder_dark(b);
+    shots_ladder_dark(b);
+    cash_ladder_dark(b);
+    show_cash_ladder(b);
+    award_cash(g);
+}
+
+void featurebutton_pressed(Game& g) {
+    Board& b = board(g);
+    stop_exchange_flash(g);
+    g.cue("winner.wav");
+    cash_ladder_dark(b);
+    shots_ladder_dark(b);
+    b.invincible_timer->disable();
+    end_gambling(g, b);
+    disarm(b.featurebutton, "featurepiclight");
+    disarm(b.exchangebutton, "exchangepicdark");
+    features_ladder_dark(b);
+    light_feature_rung(b);
+    award_feature(g);
+}
+
+void shotbutton_pressed(Game& g) {
+    Board& b = board(g);
+    g.cue("winner.wav");
+    b.displayline->set_text("      * TAKEN SHOTS *");
+    b.invincible_timer->disable();
+    end_gambling(g, b);
+    disarm(b.featurebutton, "featurepicdark");
+    disarm(b.cashbutton, "cashpicdark");
+    disarm(b.shotbutton, "shotspiclight");
+    disarm(b.exchangebutton, "exchangepicdark");
+    stop_exchange_flash(g);
+    features_ladder_dark(b);
+    cash_ladder_dark(b);
+    shots_ladder_dark(b);
+    show_shots_ladder(b);
+    begin_shots(g);
+}
+
+void begin_shots(Game& g) {
+    Board& b = board(g);
+    MachineState& m = g.state;
+    m.award_name = "shots";
+    b.stopfeature->disable();
+    cash_ladder_dark(b);
+    b.collect->unhide();
+    b.collect->disable();
+    if (b.start_shots) {
+        b.start_shots->enable();
+        return;
+    }
+    // Until the shots game is part of the machine the shots are paid as the
+    // cash of their rung, so that nothing taken is lost.
+    m.award_name.clear();
+    if (b.ladder_pos >= 1 && b.ladder_pos <= 10) m.win = rung_value(b.ladder_pos);
+    b.exittimer->enable();
+}
+
+// The stop button plays the shots game, the bonus shock and fast cash by
+// `award_name`; none of them is part of the machine yet, so a press only
+// disarms the button.
+void stopfeature_pressed(Game& g) {
+    Board& b = board(g);
+    b.stopfeature->disable();
+    g.cue("select.wav");
+}
+
+void collect_pressed(Game& g) {
+    Board& b = board(g);
+    b.exchangebutton->disable();
+    g.cue("winner.wav");
+    b.displayline->set_text("    YOU HAVE WIN " + money_text(g.state.win));
+    b.hitimer->disable();
+    cash_ladder_dark(b);
+    features_ladder_dark(b);
+    shots_ladder_dark(b);
+    set_rung_from_win(g);
+    b.exittimer->enable();
+}
+
+}  // namespace scorvix
