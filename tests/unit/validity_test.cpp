@@ -118,9 +118,16 @@ TEST_F(Validity, NamesTheRulesAndTheDriverUseResolve) {
 // random moments through many plays never brings up a picture outside the
 // list.
 TEST_F(Validity, ImagesShownByTheRulesAreInTheList) {
-    std::vector<Widget*> buttons;
-    for (const auto& w : c().widgets())
-        if (w->on_press && w->name.rfind("reel", 0) != 0) buttons.push_back(w.get());  // the reels open a guide
+    // The buttons of the cabinet and of the feature board while it is up.
+    auto buttons_shown = [this] {
+        std::vector<std::pair<Screen*, Widget*>> out;
+        for (Screen* sc : game->screens()) {
+            if (!sc->shown || (sc != &c() && sc->name() != "feature")) continue;
+            for (const auto& w : sc->widgets())
+                if (w->on_press && w->name.rfind("reel", 0) != 0) out.emplace_back(sc, w.get());  // the reels open a guide
+        }
+        return out;
+    };
     std::uint64_t s = 12345;
     auto next = [&s](int n) {
         s = s * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -130,9 +137,10 @@ TEST_F(Validity, ImagesShownByTheRulesAreInTheList) {
     for (int step = 0; step < 6000; ++step) {
         if (game->dialog()) game->answer(DialogAnswer::Ok);
         if (m().credits < 1.0f && m().bank < 1.0f) m().credits = 10.0f;
-        Widget* b = buttons[static_cast<std::size_t>(next(static_cast<int>(buttons.size())))];
-        game->press(c(), *b);
-        game->release(c(), *b);
+        const auto buttons = buttons_shown();
+        auto [sc, b] = buttons[static_cast<std::size_t>(next(static_cast<int>(buttons.size())))];
+        game->press(*sc, *b);
+        if (game->find(sc->name()) == sc) game->release(*sc, *b);
         wait(next(400));
         const auto bad = unknown_images();
         ASSERT_EQ(bad, std::vector<std::string>{}) << "after step " << step;
