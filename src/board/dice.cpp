@@ -59,7 +59,7 @@ RollSituation situation(Game& g, Board& b) {
     s.hi = b.gamble_choice == "hi";
     s.previous_number = b.previous_number;
     s.ladder_pos = b.ladder_pos;
-    s.invincible = g.state.invincible == "yes";
+    s.invincible = g.state.invincible;
     s.payout_percent = g.state.payout_percent;
     s.first_gamble = b.first_gamble;
     s.nolose_shown = b.nolose->visible;

@@ -77,7 +77,7 @@ void Board::on_load() {
     hibutton->disable();
     lobutton->disable();
     exit_step = 0;
-    m.fastcash_direction = "up";
+    m.fastcash_direction = Direction::Up;
     c.feature_start->disable();
     start_exchange_points(game);
     if (m.win == 0.0f) m.win = 1.0f;
@@ -85,7 +85,7 @@ void Board::on_load() {
     if (m.win == 15.0f) start_jackpot_repeater(game);
     luck_draw = game.draw(30);
     const bool favoured = luck_draw == 30 || (m.payout_percent < 75.0f && luck_draw <= 24 && m.win != 15.0f);
-    m.invincible = favoured ? "yes" : "no";
+    m.invincible = favoured;
     if (favoured) invincible_timer->enable();
 }
 
