@@ -18,6 +18,8 @@ std::uint32_t display_colour_value(int display_colour);
 enum CabinetTimerGroup : unsigned {
     PlayBusy = 1u << 0,   // a spin, payment, nudge, trail or award sequence: no new play starts
     TrailBusy = 1u << 1,  // the trail lamps are in use: the nudge display keeps off them
+    SpinBusy = 1u << 2,   // the reels move: a spin or a spin-in
+    NudgeBusy = 1u << 3,  // nudges are offered, counted in or shown
 };
 
 class Cabinet : public Screen {
@@ -81,6 +83,7 @@ public:
     bool dont_hold_any = false;
     bool bad_hold_pressed = false;
     bool holds_offered = false;
+    bool play_paid = false;  // a stake paid for the spin now running
     int pair_holds = 0;
     int restart_sequence = 0;
     int nudge_draw = 0;

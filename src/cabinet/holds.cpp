@@ -38,20 +38,31 @@ void restart_sequence_step(Game& g, int r) {
     }
 }
 
+// "THE BOYS CLEVER" waits or the reels spin in: the line is decided, and
+// a hold or a cancel now would turn the free spin-in into a real play that
+// no stake paid for.
+bool spin_in_running(Cabinet& c) {
+    return c.start_spin_in->enabled || (c.spin_in_armed && c.any_enabled(SpinBusy));
+}
+
 }  // namespace
 
 void hold_pressed(Game& g, int r) {
     Cabinet& c = cabinet(g);
+    if (spin_in_running(c)) return;
+    // Held nudges can always be spent, even if a challenge flag was left
+    // standing: otherwise every press would be a bad hold and the nudge
+    // display would never end.
+    if (g.state.nudges >= 1) {
+        nudge_reel(g, r);
+        return;
+    }
     if (c.dont_hold_any || c.bad_hold_pressed) {
         c.reel_held[r] = true;
         c.hold[r]->show("holdpiclight");
         c.dont_hold_any = false;
         c.bad_hold_pressed = true;
         bad_hold(g);
-        return;
-    }
-    if (g.state.nudges >= 1) {
-        nudge_reel(g, r);
         return;
     }
     // (the reel skill's stops on hold 1 and hold 3 join here, before a hold)
@@ -91,6 +102,7 @@ void check_pair_hold(Game& g) {
 
 void cancel_pressed(Game& g) {
     Cabinet& c = cabinet(g);
+    if (spin_in_running(c)) return;
     // (the trail-skill runner's slowing joins here, before the holds)
     if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
         c.cancelbutton->show("cancelpicdark");

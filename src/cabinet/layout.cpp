@@ -81,16 +81,16 @@ void Cabinet::layout() {
     // the play cycle
     for (int r = 1; r <= 3; ++r)
         reelspin[r] = &add_timer("reelspin" + std::to_string(r), 50, false, [&game, r] { reelspin_tick(game, r); })
-                          .in(PlayBusy);
+                          .in(PlayBusy | SpinBusy);
     start_spin_in = &add_timer("start_spin_in", 200, false, [&game] { start_spin_in_tick(game); }).in(PlayBusy);
     dontholdany = &add_timer("dontholdany", 10, false, [&game] { dontholdany_tick(game); });
     letemspin = &add_timer("letemspin", 10, false, [&game] { letemspin_tick(game); });
 
     // nudges
-    addnudges = &add_timer("addnudges", 350, false, [&game] { addnudges_tick(game); }).in(PlayBusy);
-    nudgetimer = &add_timer("nudgetimer", 120, false, [&game] { nudgetimer_tick(game); }).in(PlayBusy);
-    skill_nudges = &add_timer("skill_nudges", 120, false, [&game] { skill_nudges_tick(game); }).in(PlayBusy);
-    pseudo_nudges = &add_timer("pseudo_nudges", 100, false, [&game] { pseudo_nudges_tick(game); }).in(PlayBusy);
+    addnudges = &add_timer("addnudges", 350, false, [&game] { addnudges_tick(game); }).in(PlayBusy | NudgeBusy);
+    nudgetimer = &add_timer("nudgetimer", 120, false, [&game] { nudgetimer_tick(game); }).in(PlayBusy | NudgeBusy);
+    skill_nudges = &add_timer("skill_nudges", 120, false, [&game] { skill_nudges_tick(game); }).in(PlayBusy | NudgeBusy);
+    pseudo_nudges = &add_timer("pseudo_nudges", 100, false, [&game] { pseudo_nudges_tick(game); }).in(PlayBusy | NudgeBusy);
 
     // the number trail
     init_trail_timer = &add_timer("init_trail_timer", 50, false, [&game] { init_trail_tick(game); });
@@ -108,6 +108,7 @@ void Cabinet::bind_vars() {
     bind_flag(v, "dont_hold_any", dont_hold_any, kTrueFalse);
     bind_flag(v, "bad_hold_pressed", bad_hold_pressed, kTrueFalse);
     bind(v, "holds_offered", holds_offered);
+    bind(v, "play_paid", play_paid);
     bind(v, "pair_holds", pair_holds);
     bind(v, "effect_step", effect_step);
     bind(v, "text_step", text_step);

@@ -52,6 +52,7 @@ void start_pressed(Game& g) {
     c.spin_in_armed = false;
     c.transfer->enable();
     take_stake(m);
+    c.play_paid = true;
     c.show_bank_and_credits();
     reset_for_play(g);
     dim_cancel_and_free_holds(c);
@@ -91,7 +92,9 @@ void end_of_spin(Game& g) {
     c.transfer->enable();
     release_holds(g);
     score_line(g);
-    count_play(m);
+    // Only a spin a stake paid for is a play (a spin-in never ends here).
+    if (c.play_paid) count_play(m);
+    c.play_paid = false;
     if (m.win != 0.0f)
         startbut3(g);
     else

@@ -84,6 +84,9 @@ void letemspin_tick(Game& g) { typing_tick(g, *cabinet(g).letemspin, kLetEmSpin)
 void dont_hold_any_offer(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
+    // Never over nudges still to come or to spend: the challenge would take
+    // them away, and a hold pressed to spend one would be a bad hold.
+    if (m.nudges > 0 || c.any_enabled(NudgeBusy)) return;
     const int d = g.draw(6);
     const float pp = m.payout_percent;
     int wins_on = -1;  // the highest draw that offers holds; -1: no band

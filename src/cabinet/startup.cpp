@@ -43,12 +43,79 @@ bool load_cabinet(Game& g) {
     c.climb_pair = 1;
     c.repeat_phase = 1;
     c.pause_seconds = 1;
-    new_game(g);
+    reset_game(g);  // nothing runs yet, and the splash is still open
     show_reels(g);
     return true;
 }
 
+namespace {
+
+// Every other screen of the machine (a side screen, the feature board)
+// closes.
+void close_other_screens(Game& g) {
+    Cabinet& c = cabinet(g);
+    for (Screen* s : g.screens())
+        if (s != &c) g.unload(*s);
+}
+
+// Every sequence of the cabinet ends where it is: a transfer, a payment or
+// a spin left running would go on after the reset (money from nothing, a
+// second stake joining a spin, a runner fighting the next play for the
+// shared step counter). The counters go back to where their sequence
+// starts, and the buttons a sequence took are given back.
+void stop_sequences(Game& g) {
+    Cabinet& c = cabinet(g);
+    const bool spinning = c.any_enabled(SpinBusy);
+    const bool typing = c.dontholdany->enabled || c.letemspin->enabled || c.start_spin_in->enabled;
+    const bool paying = c.wintobank->enabled;
+    const bool counting_in = c.addnudges->enabled;
+    const bool runner = c.skill_nudges->enabled || c.pseudo_nudges->enabled;
+    const bool flashing = c.trail_flash->enabled;
+    const bool win_sequence = c.feature_start->enabled;
+    for (const auto& t : c.timers())
+        if (t.get() != c.butflash) t->disable();  // the button flasher runs in every game
+
+    if (spinning) {
+        c.spin_step = 1;
+        c.play_paid = false;  // the stopped spin is no play
+        show_reels(g);  // the reels stand still on their stops
+    }
+    if (typing) {
+        c.text_step = 1;
+        c.dontholdany->set_interval(10);
+        c.letemspin->set_interval(10);
+    }
+    if (paying) {
+        c.pay_phase = 1;
+        c.end_phase = 0;
+    }
+    if (counting_in) c.add_step = 1;
+    if (runner) {
+        c.stopper->disable();
+        for (int r = 1; r <= 3; ++r) c.hold[r]->enable();
+    }
+    if (flashing) c.trail_flash_count = 0;
+    if (win_sequence) {
+        c.award_step = 0;
+        c.win_flash_phase = 0;
+    }
+    c.transfer_step = 0;
+    c.dont_hold_any = false;  // a challenge or a bad hold ends with its game
+    c.bad_hold_pressed = false;
+}
+
+}  // namespace
+
+// "New" from the menu or the hidden hold sequence: whatever runs stops and
+// the other screens close first; a prize still in the win meter goes with
+// the bank.
 void new_game(Game& g) {
+    close_other_screens(g);
+    stop_sequences(g);
+    reset_game(g);
+}
+
+void reset_game(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     m.bank = 0.0f;

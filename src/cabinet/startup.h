@@ -6,7 +6,10 @@ namespace scorvix {
 class Game;
 
 bool load_cabinet(Game& g);
+// "New": stops every sequence, closes the other screens, then resets.
 void new_game(Game& g);
+// The reset itself: the money meters, lamps and buttons of a new game.
+void reset_game(Game& g);
 void save_and_exit(Game& g);
 void tick_options_from_state(Game& g);
 

@@ -30,6 +30,15 @@ void count_trail(Game& g) {
         c.feature_start->enable();
         return;
     }
+    end_trail_count(g);
+}
+
+// The count is done: the play ends. A count made by a nudge leaves that to
+// the nudge display, which ends the play once the nudges are spent; ending
+// it here would take the nudges still held, arm start at once and make the
+// next offers over the running display.
+void end_trail_count(Game& g) {
+    if (cabinet(g).any_enabled(NudgeBusy)) return;
     startbut3(g);
 }
 

@@ -12,6 +12,9 @@ class Game;
 void advance_trail(Game& g);
 // The count of the earned squares; calls startbut3 when it is done.
 void count_trail(Game& g);
+// The end of the count: startbut3, unless nudges are being counted in or
+// shown (a count made by a nudge), whose display's end then ends the play.
+void end_trail_count(Game& g);
 // Clears the lamps from square 9 down to square 1, one a tick.
 void init_trail_tick(Game& g);
 
