@@ -7,7 +7,7 @@ namespace scorvix {
 
 namespace {
 
-constexpr std::array<std::string_view, 124> kImages = {
+constexpr std::array<std::string_view, 127> kImages = {
     // fixed pictures: the splash and the icon first, as the desktop loads
     // the store in this order; the trail-held sign and the board's tokens
     "splash", "icon", "trailheld", "el", "nolose", "luckyseven",
@@ -39,6 +39,8 @@ constexpr std::array<std::string_view, 124> kImages = {
     // panels and backgrounds
     "qpanel1", "qpanel2", "qpanel3", "qpanel4", "qpanel5", "qpanel6",
     "bottom", "title", "title2",
+    // side screens: the pay table, the reel guide's frame, the statistics' captions
+    "paytable", "reelframe", "statsback",
 };
 
 constexpr std::array<std::string_view, 43> kCues = {

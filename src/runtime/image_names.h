@@ -7,9 +7,10 @@
 
 namespace scorvix {
 
-// Every image the machine shows, 124 names, the one list of them: the lamp
+// Every image the machine shows, 127 names, the one list of them: the lamp
 // and button pairs, reel windows, dice, frames and panels, and the fixed
-// pictures (splash, icon, trail-held sign, the board's tokens). A name
+// pictures (splash, icon, trail-held sign, the board's tokens, the side screens'
+// pay table, reel frame and statistics background). A name
 // outside it is a fault.
 std::span<const std::string_view> image_names();
 

@@ -76,7 +76,7 @@ bool in_store(const std::string& name) { return scorvix::is_image_name(name); }
 
 TEST(Images, EveryPictureIsPresentAndDrawn) {
     std::vector<std::string> names = store_names();
-    ASSERT_EQ(names.size(), 124u);
+    ASSERT_EQ(names.size(), 127u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const QImage img = load(name);
@@ -103,7 +103,8 @@ TEST(Images, PicturesFitTheirWidgets) {
         {"jpotlight", 6315, 1005},    {"qpanellight", 2280, 3030}, {"qpanel4", 2280, 3030},
         {"dice7pic", 1485, 1485},     {"spineffect2", 1485, 1485}, {"title", 12060, 1695},
         {"bottom", 12015, 1935},      {"back_pic", 12060, 8900},   {"reel", 945, 7830},
-        {"trailheld", 930, 750},      {"el", 2400, 690},
+        {"trailheld", 930, 750},      {"el", 2400, 690},        {"paytable", 6000, 5700},
+        {"reelframe", 975, 550},      {"statsback", 8640, 5040},
     };
     for (const Fit& f : fits) {
         SCOPED_TRACE(f.name);

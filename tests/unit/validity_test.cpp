@@ -60,7 +60,7 @@ TEST_F(Validity, EveryScreenBuildsWithKnownImagesAndUniqueNames) {
 TEST_F(Validity, ImageListHasNoRepeats) {
     std::set<std::string_view> seen;
     for (std::string_view n : image_names()) EXPECT_TRUE(seen.insert(n).second) << n;
-    EXPECT_EQ(seen.size(), 124u);
+    EXPECT_EQ(seen.size(), 127u);
 }
 
 // Every widget and timer of the cabinet is a typed member the rules hold,

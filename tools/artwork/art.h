@@ -28,6 +28,7 @@ void add_reels(Catalogue& c);
 void add_buttons(Catalogue& c);
 void add_board(Catalogue& c);
 void add_panels(Catalogue& c);
+void add_guides(Catalogue& c);
 
 // ---- symbols (rendered from the SVG sources) ----
 void set_symbol_folder(const QString& dir);
@@ -35,7 +36,7 @@ void set_symbol_folder(const QString& dir);
 void draw_symbol(QPainter& p, const std::string& name, const QRectF& r);
 
 // The reel band: the line symbol of each of the 16 stops, stop 1 first.
-const std::string& band_symbol(int stop);  // stop 1..16, wraps around
+std::string band_symbol(int stop);  // stop 1..16, wraps around
 
 // ---- painting helpers ----
 QImage blank(int w, int h, QColor fill = Qt::transparent);

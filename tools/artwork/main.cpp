@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
     art::add_buttons(catalogue);
     art::add_board(catalogue);
     art::add_panels(catalogue);
+    art::add_guides(catalogue);
 
     // The machine's one list of image names and the painters match exactly:
     // every name has a painter, and nothing is drawn that no one shows.

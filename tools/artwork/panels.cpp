@@ -2,6 +2,7 @@
 // frames, the lower panel, the side screens' background, the splash, and
 // the fixed pictures of the trail-held sign and the board's tokens.
 #include "art.h"
+#include "screens/statistics_layout.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 namespace art {
 
@@ -224,6 +226,38 @@ QImage side_background() {
     return img;
 }
 
+// Background of the statistics screen: a heading and the captions of its
+// boxes, placed where the screen puts them.
+QImage statistics_background() {
+    namespace L = scorvix::stats_layout;
+    const int w = px(L::kWidth), h = px(L::kHeight);
+    QImage img = blank(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    sunburst(p, img.rect(), QPointF(w / 2.0, h * 0.3), QColor(20, 0, 60), QColor(40, 8, 90), 48);
+    lettering(p, QRectF(px(300), px(180), w - 2 * px(300), px(720)), QStringLiteral("MACHINE STATISTICS"),
+              QColor(255, 214, 40), QColor(40, 10, 0), px(560), 3, QColor(255, 160, 0, 160));
+    const QFont f = heavy(px(200));
+    p.setFont(f);
+    for (int row = 1; row <= 5; ++row) {
+        const double top = px(L::row_top(row));
+        const double height = px(L::kBoxHeight);
+        for (auto [left, box, caption] : {std::tuple{L::kLeftCaption, L::kLeftBox, L::kLeftCaptions[row - 1]},
+                                          std::tuple{L::kRightCaption, L::kRightBox, L::kRightCaptions[row - 1]}}) {
+            // a dark plate behind caption and box
+            const QRectF plate(px(left) - 10, top - 8, px(box + L::kBoxWidth) - px(left) + 20, height + 16);
+            p.setPen(QPen(QColor(200, 190, 230, 120), 1.5));
+            p.setBrush(QColor(8, 0, 24, 170));
+            p.drawRoundedRect(plate, 8, 8);
+            const QRectF text(px(left), top, px(box) - px(left) - px(120), height);
+            p.setPen(QColor(240, 230, 255));
+            p.drawText(text, Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(caption));
+        }
+    }
+    chrome_frame(p, img.rect(), 8, 8);
+    return img;
+}
+
 // Splash: the logo over three reels showing the jackpot line.
 QImage splash() {
     const int w = 960, h = 600;
@@ -293,6 +327,7 @@ void add_panels(Catalogue& c) {
     c["bottom"] = bottom_panel;
     c["back_pic"] = cabinet_background;
     c["back"] = side_background;
+    c["statsback"] = statistics_background;
     // Pictures outside the image store, drawn here so every picture of the
     // machine comes from one place.
     c["splash"] = splash;

@@ -2,6 +2,7 @@
 // (three stops stacked: above, on and below the win line), the spin blur
 // frames and the whole band as one strip for the reel guide.
 #include "art.h"
+#include "cabinet/reel_band.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -19,18 +20,17 @@ namespace {
 
 QString g_symbol_dir;
 
-// Line symbol and trail number of each stop, stop 1 first.
+// Line symbol and trail number of each stop, read from the cabinet's own
+// band so the pictures always show the reels the game plays.
 struct Stop {
     std::string symbol;
     int trail;
 };
-const std::array<Stop, 16> kBand = {{
-    {"cherry", 0}, {"pear", 1}, {"gbar", 0}, {"strawberry", 2}, {"melon", 0}, {"rbar", 0},
-    {"bell", 0}, {"melon", 1}, {"ybar", 0}, {"strawberry", 3}, {"cherry", 0}, {"gbar", 1},
-    {"melon", 0}, {"pear", 0}, {"grape", 0}, {"impulse", 0},
-}};
 
-const Stop& stop_at(int stop) { return kBand[static_cast<size_t>(((stop - 1) % 16 + 16) % 16)]; }
+Stop stop_at(int stop) {
+    const scorvix::ReelStop& s = scorvix::reel_stop(((stop - 1) % 16 + 16) % 16 + 1);
+    return {std::string(s.symbol), s.trail_number};
+}
 
 char initial(const std::string& symbol) {
     if (symbol == "bell" || symbol.ends_with("bar")) return 'b';
@@ -148,7 +148,7 @@ void paint_band(QPainter& p, int width, double y0, double cell, int first, int c
         const QRectF c(0, y0 + i * cell, width, cell);
         const double s = std::min(c.width(), c.height()) * fill;
         const QRectF sym(c.center().x() - s / 2, c.center().y() - s / 2, s, s);
-        const Stop& st = stop_at(first + i);
+        const Stop st = stop_at(first + i);
         draw_symbol(p, st.symbol, sym);
         if (badges) trail_badge(p, sym.adjusted(-s * 0.06, 0, s * 0.06, 0), st.trail);
     }
@@ -228,7 +228,7 @@ QImage band_strip() {
 
 void set_symbol_folder(const QString& dir) { g_symbol_dir = dir; }
 
-const std::string& band_symbol(int stop) { return stop_at(stop).symbol; }
+std::string band_symbol(int stop) { return stop_at(stop).symbol; }
 
 void draw_symbol(QPainter& p, const std::string& name, const QRectF& r) {
     QSvgRenderer& svg = renderer(name);
