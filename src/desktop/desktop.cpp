@@ -132,7 +132,9 @@ void Desktop::load_images_step() {
 }
 
 void Desktop::after_core_call() {
-    if (in_call_) return;
+    // Once the program has ended a late window event must not show a window
+    // again (a shown window would refuse the application's quit).
+    if (in_call_ || exit_signalled_) return;
     if (game_->seq.busy()) {
         repaint_changed();
         return;

@@ -164,9 +164,15 @@ void ScreenCanvas::sync_edits() {
         if (e->font() != f) e->setFont(f);
         const QString t = qs(w.text);
         if (e->text() != t) e->setText(t);
-        e->setEnabled(w.enabled);
+        // A disarmed box still reads clearly; it only takes no typing and no focus.
+        e->setReadOnly(!w.enabled);
+        e->setFocusPolicy(w.enabled ? Qt::StrongFocus : Qt::NoFocus);
         e->setVisible(w.visible);
-        if (w.visible && screen_->shown && !e->hasFocus() && window()->isActiveWindow()) e->setFocus();
+        if (w.enabled && w.visible && screen_->shown && !e->hasFocus() && window()->isActiveWindow()) {
+            e->setFocus();
+            // A field holding only blanks is replaced by the first key typed.
+            if (e->text().trimmed().isEmpty()) e->selectAll();
+        }
     }
 }
 
@@ -308,10 +314,13 @@ void ScreenCanvas::paint_widget(QPainter& p, const Widget& w, const QRect& r) {
         break;
     }
     case WidgetKind::Label: {
-        p.fillRect(r, colour_value(w.backcolour));
+        if (!w.transparent) p.fillRect(r, colour_value(w.backcolour));
         p.setPen(colour_value(w.forecolour));
-        p.setFont(scaled_font(font(), w.font_size > 0 ? w.font_size : 8));
-        p.drawText(r, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, qs(w.text));
+        const int points = w.font_size > 0 ? w.font_size : 8;
+        // Headings in the machine's heavy face, smaller print in the desktop's.
+        p.setFont(scaled_font(points >= 14 ? lamp_font() : font(), points));
+        const Qt::Alignment h = w.align == 2 ? Qt::AlignHCenter : w.align == 1 ? Qt::AlignRight : Qt::AlignLeft;
+        p.drawText(r, h | Qt::AlignTop | Qt::TextWordWrap, qs(w.text));
         break;
     }
     case WidgetKind::Button: {

@@ -40,6 +40,10 @@ struct Widget {
     std::uint32_t colour = rgb(255, 0, 0);  // display line: colour of lit dots
     bool blink = false;
     int font_size = 0;  // points, for text lamps and labels; 0 = default
+    // Labels: 0 left, 1 right, 2 centred; a transparent label shows the
+    // screen's picture behind its text instead of its back colour.
+    int align = 0;
+    bool transparent = false;
 
     // Mouse-down and mouse-up; a disarmed button ignores both.
     std::function<void()> on_press;
