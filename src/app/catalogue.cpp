@@ -3,7 +3,10 @@
 #include "board/board.h"
 #include "cabinet/cabinet.h"
 #include "screens/about.h"
+#include "screens/reel_guide.h"
 #include "screens/splash.h"
+#include "screens/statistics.h"
+#include "screens/win_guide.h"
 
 namespace scorvix {
 
@@ -23,9 +26,9 @@ const Catalogue& catalogue() {
         entry<Board>("feature"),
         {"highscores", {}},
         {"entername", {}},
-        {"statistics", {}},
-        {"wintable", {}},
-        {"reelguide", {}},
+        entry<Statistics>("statistics"),
+        entry<WinGuide>("wintable"),
+        entry<ReelGuide>("reelguide"),
         entry<Splash>("software", true),
         entry<AboutBox>("frmAbout"),
     };
