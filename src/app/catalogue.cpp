@@ -3,6 +3,8 @@
 #include "board/board.h"
 #include "cabinet/cabinet.h"
 #include "screens/about.h"
+#include "screens/high_scores.h"
+#include "screens/name_entry.h"
 #include "screens/reel_guide.h"
 #include "screens/splash.h"
 #include "screens/statistics.h"
@@ -24,8 +26,8 @@ const Catalogue& catalogue() {
     static const Catalogue screens = {
         entry<Cabinet>("main"),
         entry<Board>("feature"),
-        {"highscores", {}},
-        {"entername", {}},
+        entry<HighScores>("highscores"),
+        entry<NameEntry>("entername"),
         entry<Statistics>("statistics"),
         entry<WinGuide>("wintable"),
         entry<ReelGuide>("reelguide"),

@@ -122,6 +122,13 @@ void Cabinet::build_menus() {
     add_entry(hm, "helpabout", "About", [&game] { open_side_screen(game, "frmAbout"); });
 
     for (int r = 1; r <= 3; ++r) reel[r]->on_press = [&game] { open_side_screen(game, "reelguide"); };
+
+    for (Menu& m : menus())
+        for (MenuEntry& e : m.entries)
+            if (e.on_pick)
+                e.on_pick = [&game, pick = std::move(e.on_pick)] {
+                    if (!bring_name_entry_forward(game)) pick();
+                };
 }
 
 }  // namespace scorvix

@@ -121,6 +121,7 @@ void reset_game(Game& g) {
     m.bank = 0.0f;
     m.win = 0.0f;
     m.credits = 10.0f;
+    m.exiting = 0;  // a new game is played and saved as any other
     c.spin_in_armed = false;
     c.show_bank_and_credits();
 
@@ -151,7 +152,20 @@ void Cabinet::activated() {
 void Cabinet::deactivated() { transfer->enable(); }
 
 // The window never closes on its own: a close request leaves as Exit does.
-void Cabinet::close_requested() { save_and_exit(g); }
+void Cabinet::close_requested() {
+    if (bring_name_entry_forward(g)) return;
+    save_and_exit(g);
+}
+
+// The name entry holds the score of a player on the way out: while it is
+// open, the cabinet's menus and close button bring it to the front rather
+// than end the program and lose the score.
+bool bring_name_entry_forward(Game& g) {
+    Screen* entry = g.find("entername");
+    if (!entry || !entry->shown) return false;
+    g.activate(*entry);
+    return true;
+}
 
 namespace {
 

@@ -11,6 +11,8 @@ void new_game(Game& g);
 // The reset itself: the money meters, lamps and buttons of a new game.
 void reset_game(Game& g);
 void save_and_exit(Game& g);
+// While the name entry waits for a name it comes to the front instead.
+bool bring_name_entry_forward(Game& g);
 void tick_options_from_state(Game& g);
 
 }  // namespace scorvix

@@ -21,6 +21,14 @@ scorvix_data_test(exit_writes_both_files FILES ${_defaults}
 scorvix_data_test(close_writes_both_files FILES ${_defaults}
   RUNS ${_sd}/changes.scn+${_sd}/leave_by_close.scn|${_sd}/restart_check.scn)
 
+# The high-score table: the exit path writes the new entry and the next run
+# reads it back; reset, back and exit leave ten zeros and ten blank names.
+scorvix_data_test(highscore_exit_writes_table FILES ${_defaults}
+  RUNS ${_sd}/highscore_enter_name.scn|${_sd}/highscore_restart_check.scn)
+scorvix_data_test(highscore_reset_then_exit FILES ${_defaults}
+  RUNS ${_sd}/highscore_reset_back_exit.scn
+  SAME ${_sd}/blank_table/hscore.dat)
+
 # A broken or short file stops start-up with its name and line, and stays
 # exactly as it was.
 scorvix_data_test(broken_game_dat
