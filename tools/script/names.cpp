@@ -142,10 +142,18 @@ Prop sysinfo_prop(ScriptSysInfo& si, std::string_view part) {
 Prop screen_prop(Game& g, std::string_view sname, const std::vector<std::string_view>& parts) {
     if (parts.size() == 2 && parts[1] == "loaded")
         return read_only(false, [&g, n = std::string(sname)] { return bool_text(g.find(n) != nullptr); });
+    // Reading a name never loads a screen: a load step changes the run (the
+    // table moves its entries, the name entry plays its cue).
+    if (parts.size() == 2 && parts[1] == "shown")
+        return read_only(false, [&g, n = std::string(sname)] {
+            const Screen* s = g.find(n);
+            return bool_text(s && s->shown);
+        });
     if (!g.can_load(sname)) throw ScriptError("screen " + std::string(sname) + " is not available");
-    Screen& s = g.load(sname);
+    Screen* found = g.find(sname);
+    if (!found) throw ScriptError("screen " + std::string(sname) + " is not loaded");
+    Screen& s = *found;
     if (parts.size() == 2) {
-        if (parts[1] == "shown") return read_only(false, [&s] { return bool_text(s.shown); });
         if (parts[1] == "caption") return read_only(true, [&s] { return s.caption; });
         auto it = s.vars().find(parts[1]);
         if (it != s.vars().end()) return field_prop(it->second);

@@ -58,6 +58,7 @@ set(_cases
   "unknown_name|2|error line 1: unknown name creditz|expect creditz 1"
   "unknown_widget|2|error line 2: unknown name main.nosuch|wait 1000\\npress main.nosuch"
   "unknown_screen|2|error line 1: unknown name nowhere.loaded|expect nowhere.loaded false"
+  "screen_not_loaded|2|error line 3: unknown name highscores.flash_row .screen highscores is not loaded|wait 1000\\nexpect highscores.shown false\\nprint highscores.flash_row"
   "press_before_the_cabinet_shows|2|error line 1: press on screen main, which is not shown|press main.start"
   "press_on_a_screen_not_loaded|2|error line 2: press on screen frmAbout, which is not shown|wait 1000\\npress frmAbout.cmdOK"
   "draw_out_of_range|2|error line 3: the draw 7 queued on line 2 is outside the game's draw 1..6|seed 3\\ndraw 7\\nwait 1000"
