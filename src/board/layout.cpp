@@ -53,7 +53,7 @@ void Board::layout() {
         const std::string n = std::to_string(k);
         Widget& fr = add_widget(WidgetKind::TextLamp, "f" + n, {2640, rung_top(k), 1815, 495});
         fr.text = kFeatureNames[k];
-        fr.font_size = 9;
+        fr.font_size = 8;
         fr.backcolour = rgb(0, 0, 255);
         fr.forecolour = kBlack;
         f[k] = &fr;
