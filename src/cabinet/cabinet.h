@@ -60,6 +60,17 @@ public:
     Timer* init_trail_timer;
     Timer* trail_flash;
     Timer* feature_start;
+    // the trail's count, its bonus and the bonus features
+    Timer* numbers2;
+    Timer* bonusnumbers;
+    Timer* start_bonus;
+    Timer* bonus_timer;
+    Timer* super_hold;
+    Timer* numberrun;
+    Timer* trailskill;
+    Timer* selector;
+    Timer* trailclimb;
+    Timer* trailstopper;
 
     // cabinet variables, by the names the rules use
     //
@@ -102,6 +113,17 @@ public:
     int repeat_phase = 1;
     int pause_seconds = 1;
     int trail_flash_count = 0;
+    // the trail bonus and its features
+    int bonus_start_step = 1;
+    int bonus_pick = 1;
+    int bonus_pick_previous = 0;
+    int boost_squares = 0;
+    int super_hold_step = 0;
+    Array1<int, 3> super_hold_saved_pos{};
+    int runner_count = 0;
+    int selector_previous = 0;
+    int selector_ticks = 0;
+    int belt_stop = 0;
 
     // window events
     void activated() override;

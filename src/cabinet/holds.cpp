@@ -4,6 +4,7 @@
 #include "cabinet/holds.h"
 #include "cabinet/nudges.h"
 #include "runtime/game.h"
+#include "trail/features.h"
 
 namespace scorvix {
 
@@ -103,8 +104,9 @@ void check_pair_hold(Game& g) {
 void cancel_pressed(Game& g) {
     Cabinet& c = cabinet(g);
     if (spin_in_running(c)) return;
-    // (the trail-skill runner's slowing joins here, before the holds)
-    if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
+    if (c.trailskill->enabled) {
+        slow_trail_skill(g);
+    } else if (c.reel_held[1] || c.reel_held[2] || c.reel_held[3]) {
         c.cancelbutton->show("cancelpicdark");
         g.cue("cancel.wav");
         if (c.pair_holds > 0) {
@@ -120,7 +122,7 @@ void cancel_pressed(Game& g) {
         }
         for (int r = 1; r <= 3; ++r) c.reel_held[r] = false;  // the lamps follow under the button flash
     }
-    // The super hold's undo of the reels joins here, with the super hold.
+    undo_super_hold(g);
 }
 
 void dim_cancel_and_free_holds(Cabinet& c) {

@@ -7,6 +7,7 @@
 #include "cabinet/attract.h"
 
 #include "runtime/game.h"
+#include "trail/features.h"
 #include "trail/trail.h"
 
 namespace scorvix {
@@ -96,6 +97,18 @@ void Cabinet::layout() {
     init_trail_timer = &add_timer("init_trail_timer", 50, false, [&game] { init_trail_tick(game); });
     trail_flash = &add_timer("trail_flash", 50, false, [&game] { trail_flash_tick(game); }).in(TrailBusy);
     feature_start = &add_timer("feature_start", 120, false, [&game] { feature_start_tick(game); }).in(PlayBusy | TrailBusy);
+    numbers2 = &add_timer("numbers2", 80, false, [&game] { numbers2_tick(game); }).in(PlayBusy | TrailBusy);
+    bonusnumbers = &add_timer("bonusnumbers", 300, false, [&game] { bonusnumbers_tick(game); }).in(PlayBusy | TrailBusy);
+
+    // the trail bonus and its features
+    start_bonus = &add_timer("start_bonus", 50, false, [&game] { start_bonus_tick(game); }).in(PlayBusy);
+    bonus_timer = &add_timer("bonus_timer", 130, false, [&game] { bonus_timer_tick(game); }).in(PlayBusy | TrailBusy);
+    super_hold = &add_timer("super_hold", 600, false, [&game] { super_hold_tick(game); });
+    numberrun = &add_timer("numberrun", 400, false, [&game] { numberrun_tick(game); }).in(PlayBusy);
+    trailskill = &add_timer("trailskill", 220, false, [&game] { trailskill_tick(game); }).in(PlayBusy | TrailBusy);
+    selector = &add_timer("selector", 500, false, [&game] { selector_tick(game); }).in(PlayBusy | TrailBusy);
+    trailclimb = &add_timer("trailclimb", 150, false, [&game] { trailclimb_tick(game); }).in(PlayBusy | TrailBusy);
+    trailstopper = &add_timer("trailstopper", 100, false, [&game] { trailstopper_tick(game); }).in(PlayBusy);
 }
 
 void Cabinet::bind_vars() {
@@ -130,6 +143,16 @@ void Cabinet::bind_vars() {
     bind(v, "repeat_phase", repeat_phase);
     bind(v, "pause_seconds", pause_seconds);
     bind(v, "trail_flash_count", trail_flash_count);
+    bind(v, "bonus_start_step", bonus_start_step);
+    bind(v, "bonus_pick", bonus_pick);
+    bind(v, "bonus_pick_previous", bonus_pick_previous);
+    bind(v, "boost_squares", boost_squares);
+    bind(v, "super_hold_step", super_hold_step);
+    bind(v, "super_hold_saved_pos", super_hold_saved_pos);
+    bind(v, "runner_count", runner_count);
+    bind(v, "selector_previous", selector_previous);
+    bind(v, "selector_ticks", selector_ticks);
+    bind(v, "belt_stop", belt_stop);
 }
 
 }  // namespace scorvix

@@ -160,6 +160,7 @@ void nudgetimer_tick(Game& g) {
         c.nudge_phase = c.nudge_phase >= 8 ? 1 : c.nudge_phase + 1;
     }
     if (m.nudges != 0) return;
+    if (c.numbers2->enabled) return;  // the last nudge's squares are still being counted
     c.transfer->enable();
     // a nudge that landed a prize leaves start to the win sequence
     if (m.win < 1.0f) c.start->enable();
@@ -186,7 +187,7 @@ void nudge_reel(Game& g, int r) {
     c.trail_position += c.line_number[r];
     score_line(g);
     if (m.win > 0.0f) return;
-    if (c.line_number[r] > 0) advance_trail(g);
+    if (c.line_number[r] > 0) advance_trail(g, c.line_number[r]);
     if (m.nudges == 0) c.show_bank_and_credits();
 }
 

@@ -26,7 +26,7 @@ void start_pressed(Game& g) {
     MachineState& m = g.state;
     c.start->disable();
     c.start->show("startpiclight");
-    // (the super hold's timer stops here)
+    c.super_hold->disable();
     const int held = c.reel_held[1] + c.reel_held[2] + c.reel_held[3];
     if (held != 2) c.pair_holds = 0;
 
@@ -88,7 +88,9 @@ void end_of_spin(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     c.show_bank_and_credits();
-    for (int r = 1; r <= 3; ++r) c.trail_position += c.reel_held[r] ? c.held_number[r] : c.line_number[r];
+    int added = 0;
+    for (int r = 1; r <= 3; ++r) added += c.reel_held[r] ? c.held_number[r] : c.line_number[r];
+    c.trail_position += added;
     c.transfer->enable();
     release_holds(g);
     score_line(g);
@@ -98,7 +100,7 @@ void end_of_spin(Game& g) {
     if (m.win != 0.0f)
         startbut3(g);
     else
-        advance_trail(g);
+        advance_trail(g, added);
 }
 
 void startbut3(Game& g) {

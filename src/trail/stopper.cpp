@@ -1,6 +1,7 @@
 // The stopper button: it ends whichever sequence is waiting for it.
 #include "cabinet/cabinet.h"
 #include "runtime/game.h"
+#include "trail/features.h"
 #include "trail/trail.h"
 
 namespace scorvix {
@@ -18,11 +19,23 @@ void award_nudge_count(Cabinet& c) {
 
 }  // namespace
 
-// The trail bonus, the repeat chance, the money belt, pick a win, the reel
-// roll and the trail's catching games each take their turn here too; the
-// nudge runners are served in the same pass as those.
+// The checks run in this order. The money belt's stop request does not end
+// the pass; the trail bonus's shuffle does. After that every sequence that
+// is running is served in the same pass.
 void stopper_pressed(Game& g) {
     Cabinet& c = cabinet(g);
+    MachineState& m = g.state;
+    if (m.award_name == "moneybelt" || m.award_name == "supermoneybelt") {
+        c.stopper->disable();
+        m.award_name = "moneybelt";
+        c.belt_stop = 2;  // the belt reads it at its next tick
+        g.cue("collect.wav");
+    }
+    if (c.bonus_timer->enabled) {
+        take_feature(g);
+        return;
+    }
+    // (the repeat chance's flip joins here: its stop flag, then return)
     if (c.skill_nudges->enabled) {
         c.skill_nudges->disable();
         c.stopper->disable();
@@ -33,6 +46,15 @@ void stopper_pressed(Game& g) {
         c.pseudo_nudges->disable();
         award_nudge_count(c);
     }
+    if (m.award_name == "pickawin") {
+        g.cue("lucky.wav");
+        m.pickawin_flag = "yes";  // the prize standing now is kept
+    }
+    // (the let's-spin reel roll joins here)
+    if (c.selector->enabled) catch_selector(g);
+    if (c.trailstopper->enabled) catch_trail_stopper(g);
+    if (c.trailskill->enabled) catch_trail_skill(g);
+    if (c.trailclimb->enabled) catch_trail_climber(g);
 }
 
 }  // namespace scorvix

@@ -21,7 +21,7 @@ void each_trail_square(Cabinet& c, F f) {
 void trail_hold_chance(Game& g) {
     Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
-    // (a running number run skips the chance, before its draw)
+    if (c.numberrun->enabled) return;
     const int r = g.draw(8);
     if (!(m.win == 0.0f && m.credits > 0.25f && m.nudges == 0)) return;
     bool held = false;

@@ -75,7 +75,9 @@ TEST_F(Validity, CabinetPartsAreTypedAndFoundByName) {
                                   k.flashtimer,  k.banktocredits, k.wintobank,       k.start_spin_in,
                                   k.dontholdany, k.letemspin,     k.addnudges,       k.nudgetimer,
                                   k.skill_nudges, k.pseudo_nudges, k.init_trail_timer, k.trail_flash,
-                                  k.feature_start};
+                                  k.feature_start, k.numbers2,   k.bonusnumbers,  k.start_bonus,
+                                  k.bonus_timer, k.super_hold,   k.numberrun,     k.trailskill,
+                                  k.selector,    k.trailclimb,   k.trailstopper};
     for (int r = 1; r <= 3; ++r) timers.push_back(k.reelspin[r]);
 
     for (Widget* w : widgets) {
@@ -134,7 +136,7 @@ TEST_F(Validity, ImagesShownByTheRulesAreInTheList) {
         return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
     };
     const float played_before = m().money_in;
-    for (int step = 0; step < 6000; ++step) {
+    for (int step = 0; step < 8000; ++step) {
         if (game->dialog()) game->answer(DialogAnswer::Ok);
         if (m().credits < 1.0f && m().bank < 1.0f) m().credits = 10.0f;
         const auto buttons = buttons_shown();
