@@ -48,7 +48,7 @@ void stopper_pressed(Game& g) {
     }
     if (m.award_name == "pickawin") {
         g.cue("lucky.wav");
-        m.pickawin_flag = "yes";  // the prize standing now is kept
+        m.pickawin_flag = true;  // the prize standing now is kept
     }
     // (the let's-spin reel roll joins here)
     if (c.selector->enabled) catch_selector(g);
