@@ -75,10 +75,12 @@ void announce(Game& g) {
     Cabinet& c = cabinet(g);
     const MachineState& m = g.state;
     g.cue("jackpot.wav");
-    // a full trail is a position of 9 or more: a count may have passed 9
-    const bool full_trail = c.trail_position >= 9;
-    if (!full_trail) c.displayline->set_text("    YOU HAVE WON " + money_text(m.win));
-    if (m.win == 1.0f && full_trail) c.displayline->set_text("  YOU HAVE A FULL TRAIL");
+    // A full trail is a position of 9 or more (a count may pass 9) with its
+    // 1.00; a line prize landed on the way there is announced as a win.
+    if (m.win == 1.0f && c.trail_position >= 9)
+        c.displayline->set_text("  YOU HAVE A FULL TRAIL");
+    else
+        c.displayline->set_text("    YOU HAVE WON " + money_text(m.win));
     if (m.win == 15.0f) c.displayline->set_text("      J A C K P O T");
 }
 
