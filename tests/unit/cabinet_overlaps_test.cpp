@@ -45,3 +45,61 @@ TEST_F(Overlaps, NoChallengeOverPendingNudges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player hammering every cabinet button, "New" and "Insert Coin" at
+// random moments: no meter goes below zero, no play is counted that no
+// stake paid for, and with credits to play start is never disarmed for
+// long (every sequence ends, and some armed button leads on).
+TEST_F(Overlaps, HammeringNeverMakesMoneyOrStrands) {
+    // the buttons of the cabinet, and of the feature board while it is up
+    auto buttons_shown = [this] {
+        std::vector<std::pair<Screen*, Widget*>> out;
+        for (Screen* sc : game->screens()) {
+            if (!sc->shown || (sc != &c() && sc->name() != "feature")) continue;
+            for (const auto& w : sc->widgets())
+                if (w->on_press && w->name.rfind("reel", 0) != 0) out.emplace_back(sc, w.get());  // the reels open a guide
+        }
+        return out;
+    };
+    std::uint64_t s = 777;
+    auto next = [&s](int n) {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
+    };
+    const float in_before = m().money_in, take_before = m().house_take;
+    std::int64_t armed_at = clock.now_ms();
+    for (int step = 0; step < 40000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        if (game->dialog()) game->answer(DialogAnswer::Ok);
+        if (m().credits < 1.0f && m().bank < 1.0f) m().bank = 2.0f;  // money to move onto the credits
+        if (m().bank < 1.0f && next(20) == 0) m().bank += 1.0f;        // and now and then a transfer to make
+        const int what = next(20);
+        if (what == 0) {
+            pick("newgame");
+            if (game->dialog()) game->answer(next(4) ? DialogAnswer::Yes : DialogAnswer::No);
+        } else if (what == 1) {
+            pick("insertcoinmenu");
+        } else {
+            const auto buttons = buttons_shown();
+            auto [sc, b] = buttons[static_cast<std::size_t>(next(static_cast<int>(buttons.size())))];
+            game->press(*sc, *b);
+            if (game->find(sc->name()) == sc) game->release(*sc, *b);
+        }
+        wait(next(300));
+        ASSERT_GE(m().bank, -0.001f);
+        ASSERT_GE(m().credits, -0.001f);
+        // every play counted so far was a stake taken (0.05 of each is the house's)
+        const int counted = static_cast<int>((m().money_in - in_before) / 0.25f + 0.5f);
+        const int paid = static_cast<int>((m().house_take - take_before) / 0.05f + 0.5f);
+        ASSERT_LE(counted, paid);
+        if (c().start->enabled || m().credits <= 0.10f || game->dialog() || game->find("feature"))
+            armed_at = clock.now_ms();
+        ASSERT_LT(clock.now_ms() - armed_at, 60000) << "start disarmed for a minute with " << m().credits
+                                                    << " credits";
+    }
+    EXPECT_GT(m().house_take - take_before, 0.05f * 500) << "the run hardly played";
+}
+
+}  // namespace
