@@ -48,7 +48,7 @@ struct Bench {
             std::filesystem::copy_file(assets / f, dir / f, std::filesystem::copy_options::overwrite_existing);
         game = std::make_unique<Game>(Ports{clock, random, cues, browser, sysinfo}, dir, catalogue());
         game->start_up();
-        game->seq.run_virtual(clock, 1000);
+        game->advance_to(1000);
     }
     ~Bench() {
         game.reset();
@@ -66,7 +66,7 @@ struct Bench {
         g.press(c, *c.start);
         const std::int64_t limit = clock.now_ms() + 60000;
         while (clock.now_ms() < limit) {
-            g.seq.run_virtual(clock, g.seq.next_due());
+            g.advance_to(std::min(g.seq.next_due(), limit));  // one tick at a time
             if (c.stopper->enabled) g.press(c, *c.stopper);
             if (g.state.nudges > 0 && c.nudgetimer->enabled) g.press(c, *c.hold[1 + clock.now_ms() % 3]);
             if (c.start->enabled && !c.reelspin[1]->enabled && !c.reelspin[2]->enabled &&

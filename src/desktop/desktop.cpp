@@ -99,12 +99,9 @@ void Desktop::key(Screen& s, int code) {
     after_core_call();
 }
 
+// A box that cannot take the text gets the model's text back.
 void Desktop::typed(Screen& s, Widget& w, const std::string& text) {
-    if (game_->seq.busy() || game_->input_blocked() || !s.shown) {
-        after_core_call();  // puts the model's text back
-        return;
-    }
-    w.text = text;
+    game_->type(s, w, text);
     after_core_call();
 }
 

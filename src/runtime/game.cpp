@@ -7,7 +7,8 @@
 namespace scorvix {
 
 Game::Game(Ports p, std::filesystem::path dir, const Catalogue& cat)
-    : seq(p.clock), ports(p), data_dir(std::move(dir)), catalogue_(cat) {
+    : seq(p.clock), ports(p), data_dir(std::move(dir)), catalogue_(cat),
+      virtual_clock_(dynamic_cast<VirtualClock*>(&p.clock)) {
     bind_machine_state(fields, state);
 }
 
@@ -166,6 +167,27 @@ void Game::answer(DialogAnswer a) {
     Dialog d = std::move(dialogs_.front());
     dialogs_.erase(dialogs_.begin());
     if (d.on_answer) d.on_answer(a);
+}
+
+bool Game::type(Screen& s, Widget& w, std::string_view text) {
+    collect();
+    if (input_blocked() || !s.shown || w.kind != WidgetKind::TextBox || !w.visible || !w.enabled) return false;
+    w.set_text(text);
+    return true;
+}
+
+void Game::advance_to(std::int64_t until, const std::function<bool()>& after_tick) {
+    if (!virtual_clock_) throw std::logic_error("advance_to needs a virtual clock");
+    collect();
+    if (exited_) {
+        if (until > virtual_clock_->now_ms()) virtual_clock_->set_now(until);
+        return;
+    }
+    seq.run_virtual(*virtual_clock_, until, [&] {
+        collect();
+        return !exited_ && (!after_tick || after_tick());
+    });
+    collect();
 }
 
 void Game::deliver_due_ticks() {

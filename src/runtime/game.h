@@ -83,7 +83,17 @@ public:
     void request_close(Screen& s);
     void key(Screen& s, int code);
     void answer(DialogAnswer a);
+    // The player types into a text box: it now holds `text`.
+    bool type(Screen& s, Widget& w, std::string_view text);
+
+    // Time on the desktop's real clock: every tick due by now, in order.
     void deliver_due_ticks();
+    // Time on a virtual clock, one way for every caller (the driver, the
+    // tests, the benchmarks): the clock moves on to `until`, every tick due
+    // on the way is delivered at its own due time, screens unloaded meanwhile
+    // are collected, and nothing ticks once the program has ended.
+    // `after_tick`, when given, runs after each tick; false stops the ticks.
+    void advance_to(std::int64_t until, const std::function<bool()>& after_tick = {});
 
     const Dialog* dialog() const { return dialogs_.empty() ? nullptr : &dialogs_.front(); }
     bool exited() const { return exited_; }
@@ -96,6 +106,7 @@ private:
     std::vector<std::string> load_order_;
     std::vector<std::unique_ptr<Screen>> unloaded_;
     const Catalogue& catalogue_;
+    VirtualClock* virtual_clock_ = nullptr;  // null on the desktop's real clock
     Screen* main_ = nullptr;
     Screen* active_ = nullptr;
     std::vector<Dialog> dialogs_;

@@ -84,13 +84,14 @@ void Sequencer::deliver(Timer& t) {
     }
 }
 
-void Sequencer::run_virtual(VirtualClock& vc, std::int64_t until) {
+void Sequencer::run_virtual(VirtualClock& vc, std::int64_t until, const std::function<bool()>& after_tick) {
     if (busy_) return;
     for (;;) {
         Timer* pick = earliest();
-        if (!pick || pick->due > until) break;
+        if (!pick || pick->due > std::max(until, vc.now_ms())) break;
         if (pick->due > vc.now_ms()) vc.set_now(pick->due);
         deliver(*pick);
+        if (after_tick && !after_tick()) break;
     }
     if (until > vc.now_ms()) vc.set_now(until);
 }

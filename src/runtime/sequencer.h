@@ -77,8 +77,11 @@ public:
     // Delivers the earliest tick due at or before now; false when none is.
     bool deliver_one();
     // Virtual time: advances the clock to `until`, delivering every tick due
-    // on the way at its own due time.
-    void run_virtual(VirtualClock& vc, std::int64_t until);
+    // on the way at its own due time, and those that fell due while a pause
+    // carried the clock past `until`. `after_tick` runs after each delivery;
+    // when it returns false no further tick is delivered (the clock still
+    // reaches `until`).
+    void run_virtual(VirtualClock& vc, std::int64_t until, const std::function<bool()>& after_tick = {});
 
     bool busy() const { return busy_; }
 

@@ -81,7 +81,7 @@ protected:
 
     Cabinet& c() { return cabinet(*game); }
     MachineState& m() { return game->state; }
-    void wait(std::int64_t ms) { game->seq.run_virtual(clock, clock.now_ms() + ms); }
+    void wait(std::int64_t ms) { game->advance_to(clock.now_ms() + ms); }
     void force(std::initializer_list<int> draws) { random.forced.insert(random.forced.end(), draws); }
     bool press(Widget* w) { return game->press(c(), *w); }
     bool pick(const char* entry) { return game->pick_menu(c(), entry); }

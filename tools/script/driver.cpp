@@ -84,21 +84,11 @@ void Driver::check_draws() {
                       " is outside the game's draw 1.." + std::to_string(b.n));
 }
 
+// Through the game's own step, as every caller on a virtual clock; the
+// script stops right after the tick that met a queued draw out of range.
 void Driver::wait(std::int64_t ms) {
-    Game& g = *game_;
-    const std::int64_t target = clock_.now_ms() + ms;
-    // Every tick due up to the new time, each at its own due time. A handler
-    // that pauses moves the clock on itself; ticks that fell due meanwhile
-    // are still delivered, in order. Nothing ticks once the program ended.
-    while (!g.exited()) {
-        const std::int64_t limit = std::max(target, clock_.now_ms());
-        const std::int64_t due = g.seq.next_due();
-        if (due > limit) break;
-        if (due > clock_.now_ms()) clock_.set_now(due);
-        g.deliver_due_ticks();
-        check_draws();
-    }
-    if (target > clock_.now_ms()) clock_.set_now(target);
+    game_->advance_to(clock_.now_ms() + ms, [this] { return !random_.bad; });
+    check_draws();
 }
 
 Screen& Driver::shown_screen(std::string_view name, const char* what) {
@@ -178,7 +168,9 @@ void Driver::run_command(const std::vector<Word>& w) {
         need_args(w, 2, "type SCREEN.WIDGET \"TEXT\"");
         auto [s, wid] = shown_widget(w[1].text, "type");
         if (wid->kind != WidgetKind::TextBox) throw ScriptError(w[1].text + " is not a text box");
-        wid->set_text(w[2].text);
+        // A box that cannot take the text (disabled, hidden, a message box
+        // open) ignores it, as on the desktop.
+        g.type(*s, *wid, w[2].text);
     } else if (cmd == "key") {
         need_args(w, 2, "key SCREEN CODE");
         Screen& s = shown_screen(w[1].text, "key");

@@ -140,12 +140,13 @@ Prop sysinfo_prop(ScriptSysInfo& si, std::string_view part) {
 }
 
 Prop screen_prop(Game& g, std::string_view sname, const std::vector<std::string_view>& parts) {
+    const std::string n(sname);
     if (parts.size() == 2 && parts[1] == "loaded")
-        return read_only(false, [&g, n = std::string(sname)] { return bool_text(g.find(n) != nullptr); });
+        return read_only(false, [&g, n] { return bool_text(g.find(n) != nullptr); });
     // Reading a name never loads a screen: a load step changes the run (the
     // table moves its entries, the name entry plays its cue).
     if (parts.size() == 2 && parts[1] == "shown")
-        return read_only(false, [&g, n = std::string(sname)] {
+        return read_only(false, [&g, n] {
             const Screen* s = g.find(n);
             return bool_text(s && s->shown);
         });

@@ -28,8 +28,9 @@ struct Records {
     ScriptSysInfo& sysinfo;
 };
 
-// Throws ScriptError for a name that does not exist. A screen that is not
-// loaded is loaded first, with its design-time values (except for S.loaded).
+// Throws ScriptError for a name that does not exist, and for a name of a
+// screen that is not loaded (except S.loaded and S.shown, which read false):
+// resolving a name never loads a screen and never changes the run.
 Prop resolve(Game& g, Records r, std::string_view name);
 
 // The screen names the rules give, whether or not this build has them yet.

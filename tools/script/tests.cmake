@@ -69,6 +69,9 @@ set(_cases
   "inf_is_not_money|2|error line 2: \"inf\" is not a value for bank|wait 1000\\nset bank inf"
   "minus_inf_is_not_money|2|error line 2: \"-inf\" is not a value for win|wait 1000\\nset win -inf"
   "inf_is_not_a_stop|2|error line 2: \"inf\" is not a value for reel_pos\\[1\\]|wait 1000\\nset reel_pos[1] inf"
+  "read_of_an_unloaded_screen|2|frmAbout.shown = false\nfrmAbout.loaded = false\nerror line 4: unknown name frmAbout.caption .screen frmAbout is not loaded|wait 1000\\nprint frmAbout.shown\\nprint frmAbout.loaded\\nprint frmAbout.caption"
+  "set_on_an_unloaded_screen|2|error line 2: unknown name frmAbout.lblTitle.text .screen frmAbout is not loaded|wait 1000\\nset frmAbout.lblTitle.text X"
+  "read_of_the_unloaded_board|2|error line 2: unknown name feature.ladder_pos .screen feature is not loaded|wait 1000\\nexpect feature.ladder_pos 0"
   "read_only_name|2|error line 1: exited cannot be set|set exited true"
   "unclosed_quote|2|error line 1: a quoted value has no closing quote|set hiscore_name[1] \"ABC"
   "stops_at_the_error|2|^error line 2|wait 1000\\nbogus\\nprint credits")
