@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "cabinet/cabinet.h"
 #include "desktop/desktop.h"
@@ -96,30 +97,68 @@ void DesktopSmoke::colour_values_have_red_in_the_low_byte() {
 }
 
 namespace {
-struct PaintCounter : QWidget {
+// Counts every paint of every widget of the program.
+struct PaintCounter : QObject {
     int paints = 0;
-    void paintEvent(QPaintEvent*) override { ++paints; }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
 };
 }  // namespace
 
-// The short pause of the award steps blocks (no tick, no click: the nested
-// loop excludes user input) but the windows keep painting.
+// The short pause of the award steps, called from a tick as the rules call
+// it: it blocks (no tick, no click) but the windows keep painting. A press on
+// START in the middle of it reaches no rule: no stake is taken.
 void DesktopSmoke::the_pause_paints_but_takes_no_input() {
-    QtClock clock;
-    PaintCounter w;
-    w.resize(50, 50);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCoreApplication::processEvents();
-    bool before = false;
-    clock.before_block = [&] { before = true; };
-    const int paints = w.paints;
-    w.update();
-    const std::int64_t t0 = clock.now_ms();
-    clock.block_ms(120);
-    QVERIFY(clock.now_ms() - t0 >= 120);
-    QVERIFY(before);
-    QVERIFY(w.paints > paints);  // painted inside the pause
+    QTemporaryDir dir;
+    QVERIFY(fresh_copy(dir));
+    Desktop d(dir.path());
+    d.start();
+    QTRY_VERIFY_WITH_TIMEOUT(d.window_for("main") && d.window_for("main")->isVisible(), 10000);
+    Game& g = d.game();
+    Cabinet& c = cabinet(g);
+    ScreenWindow* cab = d.window_for("main");
+    QVERIFY(c.start->enabled);
+    QCOMPARE(g.state.credits, 10.0f);
+    const QPoint start_at = cab->canvas()->map_rect(c.start->geom).center();
+    QCOMPARE(cab->canvas()->widget_at(start_at), c.start);
+
+    PaintCounter counter;
+    qApp->installEventFilter(&counter);
+    int paints_before = 0, paints_after = 0, pressed_at_tick = 0;
+    std::int64_t paused_ms = -1;
+    bool pressed = false;
+    Timer pauser;
+    pauser.name = "pauser";
+    pauser.interval = 10;
+    pauser.enabled = true;
+    pauser.handler = [&] {
+        pauser.disable();
+        c.displayline->set_text("PAUSED");  // shown during the pause
+        QTimer::singleShot(150, [&] {
+            QTest::mousePress(cab->canvas(), Qt::LeftButton, {}, start_at);
+            QTest::mouseRelease(cab->canvas(), Qt::LeftButton, {}, start_at);
+            pressed = true;
+        });
+        paints_before = counter.paints;
+        const std::int64_t t0 = g.seq.clock().now_ms();
+        g.pause(2);  // up to the whole second after next: at least one second
+        paused_ms = g.seq.clock().now_ms() - t0;
+        paints_after = counter.paints;
+        pressed_at_tick = pressed;
+    };
+    g.seq.attach(pauser);  // armed at the desktop's next wake-up
+    QTRY_VERIFY_WITH_TIMEOUT(paused_ms >= 0, 5000);
+    g.seq.detach(pauser);
+    qApp->removeEventFilter(&counter);
+
+    QVERIFY(paused_ms >= 1000);
+    QVERIFY2(pressed_at_tick, "the press came after the pause");
+    QVERIFY2(paints_after > paints_before, "nothing painted inside the pause");
+    QCOMPARE(g.state.credits, 10.0f);  // the press took no stake
+    QVERIFY(c.start->enabled);
+    QVERIFY(!c.reelspin[1]->enabled);
 }
 
 void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
@@ -189,23 +228,32 @@ void DesktopSmoke::starts_through_the_splash_to_the_cabinet() {
         }
     QVERIFY2(cyan > 20, "no lit dots in the display colour");
 
-    // A mouse-down on the start button reaches the core (and may play).
-    Widget* start = cabinet(d.game()).start;
+    // A mouse-down on the start button reaches the core: the stake is
+    // taken and the first reel spins.
+    Cabinet& c = cabinet(d.game());
+    Widget* start = c.start;
     const QRect sr = cab->canvas()->map_rect(start->geom);
     QCOMPARE(cab->canvas()->widget_at(sr.center()), start);
+    QVERIFY(start->enabled);
+    QCOMPARE(d.game().state.credits, 10.0f);
     QTest::mousePress(cab->canvas(), Qt::LeftButton, {}, sr.center());
+    QCOMPARE(d.game().state.credits, 9.75f);
+    QVERIFY(!start->enabled);
+    QVERIFY(c.reelspin[1]->enabled);
     QTest::mouseRelease(cab->canvas(), Qt::LeftButton, {}, sr.center());
     QTest::qWait(300);
     QVERIFY(d.window_for("main"));
 
     // About opens as a second window and closes when the cabinet is activated.
-    cab->menu_action("helpabout") ? cab->menu_action("helpabout")->trigger() : void();
-    if (d.game().find("frmAbout")) {
-        QTRY_VERIFY(d.window_for("frmAbout") && d.window_for("frmAbout")->isVisible());
-        QCOMPARE(d.window_for("frmAbout")->windowTitle(), QStringLiteral("About Scorvix"));
-        d.activated(*d.game().find("main"));
-        QTRY_VERIFY(!d.window_for("frmAbout"));
-    }
+    QAction* about = cab->menu_action("helpabout");
+    QVERIFY(about);
+    about->trigger();
+    QVERIFY(d.game().find("frmAbout"));
+    QTRY_VERIFY(d.window_for("frmAbout") && d.window_for("frmAbout")->isVisible());
+    QCOMPARE(d.window_for("frmAbout")->windowTitle(), QStringLiteral("About Scorvix"));
+    d.activated(*d.game().find("main"));
+    QTRY_VERIFY(!d.window_for("frmAbout"));
+    QVERIFY(!d.game().find("frmAbout"));
 }
 
 void DesktopSmoke::a_broken_file_stops_start_up_and_is_left_alone() {
@@ -234,20 +282,37 @@ void DesktopSmoke::a_broken_file_stops_start_up_and_is_left_alone() {
     QCOMPARE(f.readAll(), QByteArray("1,2\n"));
 }
 
+namespace {
+QByteArray file_bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+}  // namespace
+
+// Both files are written: game.dat with the option picked in this run, and
+// hscore.dat (given with bare line feeds) back in the program's own form.
 void DesktopSmoke::the_close_button_leaves_as_exit_does() {
     QTemporaryDir dir;
     QVERIFY(fresh_copy(dir));
-    QFile::remove(dir.path() + "/hscore.dat.bak");
+    const QString game_dat = dir.path() + "/game.dat", hscore_dat = dir.path() + "/hscore.dat";
+    const QByteArray table = file_bytes(hscore_dat);
+    QVERIFY(table.contains("\r\n"));
+    {
+        QFile f(hscore_dat);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(table).replace("\r\n", "\n"));
+    }
+    QVERIFY(file_bytes(game_dat).endsWith("\"yes\"\r\n1\r\n"));  // a red display
     Desktop d(dir.path());
     QSignalSpy exited(&d, &Desktop::exited);
     d.start();
     QTRY_VERIFY_WITH_TIMEOUT(d.window_for("main") && d.window_for("main")->isVisible(), 10000);
-    const QDateTime before = QFileInfo(dir.path() + "/game.dat").lastModified();
-    QTest::qWait(20);
+    d.window_for("main")->menu_action("yellowdisp")->trigger();
     QVERIFY(!d.window_for("main")->close());  // the window stays; the core decides
     QTRY_COMPARE(exited.count(), 1);
-    QVERIFY(QFileInfo(dir.path() + "/game.dat").lastModified() >= before);
     QVERIFY(d.game().exited());
+    QVERIFY2(file_bytes(game_dat).endsWith("\"yes\"\r\n5\r\n"), file_bytes(game_dat).constData());
+    QCOMPARE(file_bytes(hscore_dat), table);
 }
 
 QTEST_MAIN(DesktopSmoke)

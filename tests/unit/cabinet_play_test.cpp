@@ -1,6 +1,5 @@
 // The play cycle: stake, spin timing, the stop rules and the end of a spin.
 #include "cabinet_fixture.h"
-#include "runtime/money.h"
 
 using namespace scorvix;
 using namespace scorvix::testing;
@@ -18,7 +17,7 @@ TEST_F(Play, StartTakesStakeSpinsAndEndsReady) {
     ASSERT_TRUE(press(c().start));
     EXPECT_FALSE(c().start->enabled);
     EXPECT_EQ(m().credits, 9.75f);
-    EXPECT_EQ(c().displayline->text, bank_and_credits_text(0.0f, 9.75f));
+    EXPECT_EQ(c().displayline->text, " 0.00                9.75");  // 16 spaces below 10.00
     wait(1000);
     EXPECT_EQ(m().line_symbol[1], "pear");
     EXPECT_EQ(m().line_symbol[2], "melon");
