@@ -90,10 +90,9 @@ void stop_sequences(Game& g) {
         c.end_phase = 0;
     }
     if (counting_in) c.add_step = 1;
-    if (runner) {
-        c.stopper->disable();
+    if (runner)
         for (int r = 1; r <= 3; ++r) c.hold[r]->enable();
-    }
+    c.stopper->disable();  // nothing waits for it any more (the trail bonus and its games armed it too)
     if (flashing) c.trail_flash_count = 0;
     if (win_sequence) {
         c.award_step = 0;

@@ -158,6 +158,7 @@ void set_pair(Cabinet& c, const ClimbPair& p, bool lit) {
 void start_trail_climber(Game& g) {
     Cabinet& c = cabinet(g);
     c.trail_position = 0;
+    c.climb_pair = 1;  // a climb stopped part-way by "New" starts at the bottom again
     c.numbers2->disable();
     c.trail_flash->disable();
     trail_all_dark(c);

@@ -77,6 +77,7 @@ void start_trail_bonus(Game& g) {
         c.add_step = 1;
         clear_nudge_display(c);
     }
+    c.bonus_start_step = 1;  // a bonus stopped part-way by "New" flashes whole next time
     c.start_bonus->enable();
     c.trailskill->set_interval(40);  // the trail-skill runner always starts fast
 }

@@ -111,7 +111,10 @@ TEST_F(Validity, NamesTheRulesAndTheDriverUseResolve) {
     for (const char* var :
          {"reel_held[1]", "line_number[2]", "held_number[3]", "spin_step", "spin_in_armed", "dont_hold_any",
           "bad_hold_pressed", "holds_offered", "pair_holds", "effect_step", "text_step", "award_step",
-          "nudge_phase", "trail_busy", "trail_position", "transfer_step", "pay_phase", "end_phase"})
+          "nudge_phase", "trail_busy", "trail_position", "transfer_step", "pay_phase", "end_phase",
+          "bonus_start_step", "bonus_pick", "bonus_pick_previous", "boost_squares", "super_hold_step",
+          "super_hold_saved_pos[3]", "runner_count", "selector_previous", "selector_ticks", "climb_pair",
+          "belt_stop", "trail_flash_count"})
         EXPECT_TRUE(c().vars().count(var)) << var;
     for (const ScreenMaker& maker : catalogue()) EXPECT_TRUE(game->knows(maker.name)) << maker.name;
 }
