@@ -35,6 +35,9 @@ Board::Board(Game& game) : Screen(game, "feature") {
     height = 8895;
     background = "back_pic";
     resizable = true;
+    // The board stays in front of the cabinet until its game ends: a click
+    // on the cabinet must not bury it.
+    topmost = true;
     layout();
     bind_vars();
 }
