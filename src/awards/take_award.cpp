@@ -55,8 +55,10 @@ const char* taken_text(int rung) {
 }
 
 // The timer that plays the feature of a rung once it has been announced:
-// the cabinet's (the reels play it) or the board's own (cash pot, fast
-// cash). Null while the machine has no player for it.
+// the cabinet's start_barspinner, moneybelttimer, start_reelskill,
+// start_pickawin, start_winspins, rollem or start_winstreak (the reels play
+// the feature), or the board's cashpot_effect or fastcash. Null while the
+// machine has no player for it, which is so for every rung today.
 Timer* feature_player(Game&, int /*rung*/) { return nullptr; }
 
 // Without a player for the feature the rung is paid in cash, as a cash take
