@@ -69,8 +69,10 @@ void start_trail_bonus(Game& g) {
     c.trailheld->hide();
     c.transfer->disable();
     // A nudge display still showing would end mid-flash, arm start and
-    // transfer and write over the bonus text; the flash gives up the nudges
-    // left, so the display ends here.
+    // transfer and write over the bonus text. The flash gives up the nudges
+    // left, so they go now, before a hold press can still spend one under
+    // the flash, and the display ends here.
+    g.state.nudges = 0;
     if (c.addnudges->enabled || c.nudgetimer->enabled) {
         c.addnudges->disable();
         c.nudgetimer->disable();
