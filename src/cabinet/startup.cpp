@@ -69,7 +69,6 @@ void stop_sequences(Game& g) {
     const bool typing = c.dontholdany->enabled || c.letemspin->enabled || c.start_spin_in->enabled;
     const bool paying = c.wintobank->enabled;
     const bool counting_in = c.addnudges->enabled;
-    const bool runner = c.skill_nudges->enabled || c.pseudo_nudges->enabled;
     const bool flashing = c.trail_flash->enabled;
     const bool win_sequence = c.feature_start->enabled;
     for (const auto& t : c.timers())
@@ -90,9 +89,12 @@ void stop_sequences(Game& g) {
         c.end_phase = 0;
     }
     if (counting_in) c.add_step = 1;
-    if (runner)
-        for (int r = 1; r <= 3; ++r) c.hold[r]->enable();
-    c.stopper->disable();  // nothing waits for it any more (the trail bonus and its games armed it too)
+    // Nothing waits for the stopper now (a nudge runner, the trail bonus and
+    // its games armed it); the hold and cancel buttons a runner or the way
+    // out disarmed are armed again for the new game.
+    c.stopper->disable();
+    c.cancelbutton->enable();
+    for (int r = 1; r <= 3; ++r) c.hold[r]->enable();
     if (flashing) c.trail_flash_count = 0;
     if (win_sequence) {
         c.award_step = 0;
