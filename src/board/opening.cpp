@@ -78,6 +78,7 @@ void Board::on_load() {
     lobutton->disable();
     exit_step = 0;
     m.fastcash_direction = Direction::Up;
+    c.numbers2->disable();
     c.feature_start->disable();
     start_exchange_points(game);
     if (m.win == 0.0f) m.win = 1.0f;
