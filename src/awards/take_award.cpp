@@ -58,8 +58,20 @@ const char* taken_text(int rung) {
 // the cabinet's start_barspinner, moneybelttimer, start_reelskill,
 // start_pickawin, start_winspins, rollem or start_winstreak (the reels play
 // the feature), or the board's cashpot_effect or fastcash. Null while the
-// machine has no player for it, which is so for every rung today.
-Timer* feature_player(Game&, int /*rung*/) { return nullptr; }
+// machine has no player for it.
+Timer* feature_player(Game& g, int rung) {
+    Cabinet& c = cabinet(g);
+    switch (rung) {
+    case 1: return c.start_barspinner;
+    case 2: case 8: return c.moneybelttimer;
+    case 5: return c.start_reelskill;
+    case 6: return c.start_pickawin;
+    case 7: return c.start_winspins;
+    case 9: return c.rollem;
+    case 10: return c.start_winstreak;
+    default: return nullptr;
+    }
+}
 
 // Without a player for the feature the rung is paid in cash, as a cash take
 // would pay it, so that nothing taken is lost.

@@ -4,6 +4,8 @@
 #include "cabinet/attract.h"
 #include "runtime/game.h"
 
+#include <utility>
+
 namespace scorvix {
 
 void butflash_tick(Game& g) {
@@ -46,7 +48,12 @@ void butflash_tick(Game& g) {
     else if (phase == 4)
         c.stopper->show("stoppicdark");
 
-    // (the reel skill's stop lamps on hold 1 and hold 3 join here)
+    // the reel skill stops on hold 1, then on hold 3
+    for (auto [t, r] : {std::pair{c.reelskill, 1}, std::pair{c.reelskill2, 3}}) {
+        if (!t->enabled) continue;
+        if (phase == 1) c.hold[r]->show("stoppiclight");
+        if (phase == 4) c.hold[r]->show("stoppicdark");
+    }
     c.flash_phase = phase >= 6 ? 1 : phase + 1;
 }
 

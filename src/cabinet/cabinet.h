@@ -71,6 +71,21 @@ public:
     Timer* selector;
     Timer* trailclimb;
     Timer* trailstopper;
+    // the awards played on the reels and the display line
+    Array1<Timer*, 3> spinreel{};  // spinreel1 .. spinreel3
+    Timer* rollem;
+    Timer* start_winspins;
+    Timer* start_winstreak;
+    Timer* start_barspinner;
+    Timer* start_pickawin;
+    Timer* start_reelskill;
+    Timer* reelskill;
+    Timer* reelskill2;
+    Timer* reelskill3;
+    Timer* start_repeatchance;
+    Timer* yes_no;
+    Timer* moneybelttimer;
+    Timer* bonus_win;
 
     // cabinet variables, by the names the rules use
     //
@@ -124,6 +139,19 @@ public:
     int selector_previous = 0;
     int selector_ticks = 0;
     int belt_stop = 0;
+    // the awards played on the reels and the display line
+    int award_line = 0;
+    int winspins_total = 0;
+    int pickawin_picks = 0;  // picks landed in this pick a win; none yet: nothing to keep
+    int repeat_intro_step = 0;
+    bool repeat_answer = false;  // "yes" / "no": the side showing
+    bool repeat_stop = false;    // "yes" / "no"
+    int jackpot_repeats = 0;
+    int belt_tick = 0;
+    std::string belt_text;
+    std::string belt_shown;
+    Array1<float, 3> belt_value{};
+    int bonus_win_step = 1;
 
     // window events
     void activated() override;

@@ -5,6 +5,7 @@
 #include "cabinet/nudges.h"
 #include "runtime/game.h"
 #include "trail/features.h"
+#include "trail/reel_skill.h"
 
 namespace scorvix {
 
@@ -66,7 +67,10 @@ void hold_pressed(Game& g, int r) {
         bad_hold(g);
         return;
     }
-    // (the reel skill's stops on hold 1 and hold 3 join here, before a hold)
+    if ((r == 1 || r == 3) && stop_reel_skill(g, r)) {
+        restart_sequence_step(g, r);
+        return;
+    }
     if (c.holds_offered && !c.reel_held[r]) {
         g.cue("hold.wav");
         c.reel_held[r] = true;

@@ -8,7 +8,12 @@
 
 #include "runtime/game.h"
 #include "trail/features.h"
+#include "cabinet/award_spins.h"
 #include "trail/trail.h"
+#include "trail/award_pauses.h"
+#include "trail/reel_skill.h"
+#include "trail/repeat_chance.h"
+#include "trail/money_belt.h"
 
 namespace scorvix {
 
@@ -109,6 +114,26 @@ void Cabinet::layout() {
     selector = &add_timer("selector", 500, false, [&game] { selector_tick(game); }).in(PlayBusy | TrailBusy);
     trailclimb = &add_timer("trailclimb", 150, false, [&game] { trailclimb_tick(game); }).in(PlayBusy | TrailBusy);
     trailstopper = &add_timer("trailstopper", 100, false, [&game] { trailstopper_tick(game); }).in(PlayBusy);
+
+    // the awards played on the reels and the display line
+    for (int r = 1; r <= 3; ++r)
+        spinreel[r] = &add_timer("spinreel" + std::to_string(r), 50, false, [&game, r] { spinreel_tick(game, r); })
+                           .in(PlayBusy | SpinBusy);
+    rollem = &add_timer("rollem", 150, false, [&game] { rollem_tick(game); }).in(PlayBusy | SpinBusy);
+    start_winspins = &add_timer("start_winspins", 200, false, [&game] { pause_winspins_tick(game); }).in(PlayBusy);
+    start_winstreak = &add_timer("start_winstreak", 200, false, [&game] { pause_winstreak_tick(game); }).in(PlayBusy);
+    start_barspinner =
+        &add_timer("start_barspinner", 200, false, [&game] { pause_barspinner_tick(game); }).in(PlayBusy);
+    start_pickawin = &add_timer("start_pickawin", 200, false, [&game] { pickawin_round_tick(game); }).in(PlayBusy);
+    start_reelskill = &add_timer("start_reelskill", 200, false, [&game] { reelskill_intro_tick(game); }).in(PlayBusy);
+    reelskill = &add_timer("reelskill", 50, false, [&game] { reelskill_tick(game); }).in(PlayBusy | SpinBusy);
+    reelskill2 = &add_timer("reelskill2", 200, false, [&game] { reelskill2_tick(game); }).in(PlayBusy | SpinBusy);
+    reelskill3 = &add_timer("reelskill3", 200, false, [&game] { reelskill3_tick(game); }).in(PlayBusy | SpinBusy);
+    start_repeatchance =
+        &add_timer("start_repeatchance", 200, false, [&game] { start_repeatchance_tick(game); }).in(PlayBusy);
+    yes_no = &add_timer("yes_no", 100, false, [&game] { yes_no_tick(game); }).in(PlayBusy);
+    moneybelttimer = &add_timer("moneybelttimer", 100, false, [&game] { moneybelt_tick(game); }).in(PlayBusy);
+    bonus_win = &add_timer("bonus_win", 300, false, [&game] { belt_bonus_win_tick(game); }).in(PlayBusy);
 }
 
 void Cabinet::bind_vars() {
@@ -152,7 +177,19 @@ void Cabinet::bind_vars() {
     bind(v, "runner_count", runner_count);
     bind(v, "selector_previous", selector_previous);
     bind(v, "selector_ticks", selector_ticks);
+    bind(v, "award_line", award_line);
+    bind(v, "winspins_total", winspins_total);
+    bind(v, "pickawin_picks", pickawin_picks);
+    bind(v, "repeat_intro_step", repeat_intro_step);
+    bind_flag(v, "repeat_answer", repeat_answer, kYesNo);
+    bind_flag(v, "repeat_stop", repeat_stop, kYesNo);
+    bind(v, "jackpot_repeats", jackpot_repeats);
     bind(v, "belt_stop", belt_stop);
+    bind(v, "belt_tick", belt_tick);
+    bind(v, "belt_text", belt_text);
+    bind(v, "belt_shown", belt_shown);
+    bind(v, "belt_value", belt_value);
+    bind(v, "bonus_win_step", bonus_win_step);
 }
 
 }  // namespace scorvix

@@ -50,8 +50,12 @@ void wintobank_tick(Game& g) {
         c.wintobank->disable();
         c.show_bank_and_credits();
         if (m.credits > 0.10f) c.start->enable();
-        // The repeat chance that follows a win streak or a jackpot is not
-        // part of the machine yet: play goes on at once.
+        // after a win streak or a jackpot the repeat chance follows, and
+        // arms start at its own end
+        if (m.award_name == "winstreak" || m.award_name == "jackpot") {
+            c.start_repeatchance->enable();
+            c.start->disable();
+        }
         break;
     default:
         break;

@@ -4,6 +4,7 @@
 
 namespace scorvix {
 
+class Cabinet;
 class Game;
 
 // Ready for a play: no spin, payment, nudge, trail or award sequence runs,
@@ -14,6 +15,8 @@ void start_pressed(Game& g);
 void reset_for_play(Game& g);
 void spin_reels(Game& g);
 void reelspin_tick(Game& g, int timer);
+// The spin frames of reelspin1..3 (timer) at step 1..8 on the reels it turns.
+void show_spin_frames(Cabinet& c, int timer, int step);
 void stop_reel(Game& g, int r);
 void end_of_spin(Game& g);
 void startbut3(Game& g);

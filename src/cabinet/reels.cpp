@@ -43,6 +43,8 @@ void land(Game& g, int r) {
 
 }  // namespace
 
+void show_spin_frames(Cabinet& c, int timer, int step) { show_frames(c, timer, step); }
+
 void reelspin_tick(Game& g, int timer) {
     Cabinet& c = cabinet(g);
     Timer& self = *c.reelspin[timer];

@@ -1,5 +1,6 @@
 // Start-up, a new game, window events and the way out of the cabinet.
 #include "cabinet/cabinet.h"
+#include "cabinet/award_spins.h"
 #include "cabinet/startup.h"
 #include "cabinet/holds.h"
 #include "cabinet/nudges.h"
@@ -101,6 +102,7 @@ void stop_sequences(Game& g) {
         c.win_flash_phase = 0;
     }
     c.transfer_step = 0;
+    reset_award_counters(g);
     c.dont_hold_any = false;  // a challenge or a bad hold ends with its game
     c.bad_hold_pressed = false;
 }

@@ -1,7 +1,9 @@
 // The stopper button: it ends whichever sequence is waiting for it.
 #include "cabinet/cabinet.h"
+#include "cabinet/award_spins.h"
 #include "runtime/game.h"
 #include "trail/features.h"
+#include "trail/repeat_chance.h"
 #include "trail/trail.h"
 
 namespace scorvix {
@@ -20,8 +22,8 @@ void award_nudge_count(Cabinet& c) {
 }  // namespace
 
 // The checks run in this order. The money belt's stop request does not end
-// the pass; the trail bonus's shuffle does. After that every sequence that
-// is running is served in the same pass.
+// the pass; the trail bonus's shuffle and the repeat chance's flip do. After
+// that every sequence that is running is served in the same pass.
 void stopper_pressed(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
@@ -35,7 +37,7 @@ void stopper_pressed(Game& g) {
         take_feature(g);
         return;
     }
-    // (the repeat chance's flip joins here: its stop flag, then return)
+    if (stop_repeat_chance(g)) return;
     if (c.skill_nudges->enabled) {
         c.skill_nudges->disable();
         c.stopper->disable();
@@ -50,7 +52,7 @@ void stopper_pressed(Game& g) {
         g.cue("lucky.wav");
         m.pickawin_flag = true;  // the prize standing now is kept
     }
-    // (the let's-spin reel roll joins here)
+    if (c.rollem->enabled) stop_reel_roll(g);
     if (c.selector->enabled) catch_selector(g);
     if (c.trailstopper->enabled) catch_trail_stopper(g);
     if (c.trailskill->enabled) catch_trail_skill(g);

@@ -79,6 +79,11 @@ TEST_F(Validity, CabinetPartsAreTypedAndFoundByName) {
                                   k.bonus_timer, k.super_hold,   k.numberrun,     k.trailskill,
                                   k.selector,    k.trailclimb,   k.trailstopper};
     for (int r = 1; r <= 3; ++r) timers.push_back(k.reelspin[r]);
+    // the awards played on the reels and the display line
+    for (int r = 1; r <= 3; ++r) timers.push_back(k.spinreel[r]);
+    timers.insert(timers.end(), {k.rollem, k.start_winspins, k.start_winstreak, k.start_barspinner, k.start_pickawin,
+                                 k.start_reelskill, k.reelskill, k.reelskill2, k.reelskill3, k.start_repeatchance,
+                                 k.yes_no, k.moneybelttimer, k.bonus_win});
 
     for (Widget* w : widgets) {
         ASSERT_NE(w, nullptr);
