@@ -134,7 +134,8 @@ void hand_off(Game& g, Board& b, int rung, Timer* self) {
         m.win = 0.0f;
         m.award_name = "pickawin";
         m.pickawin_count = 5;
-        c.stopper->enable();
+        // the stopper is armed by the cabinet as each pick starts: before
+        // the first there is no prize to keep
         to_the_reels(g, player);
         break;
     case 7:
