@@ -119,7 +119,9 @@ TEST_F(Validity, NamesTheRulesAndTheDriverUseResolve) {
           "nudge_phase", "trail_busy", "trail_position", "transfer_step", "pay_phase", "end_phase",
           "bonus_start_step", "bonus_pick", "bonus_pick_previous", "boost_squares", "super_hold_step",
           "super_hold_saved_pos[3]", "runner_count", "selector_previous", "selector_ticks", "climb_pair",
-          "belt_stop", "trail_flash_count"})
+          "belt_stop", "trail_flash_count", "award_line", "winspins_total", "repeat_intro_step", "repeat_phase",
+          "repeat_answer", "repeat_stop", "jackpot_repeats", "belt_tick", "belt_text", "belt_shown",
+          "belt_value[3]", "bonus_win_step"})
         EXPECT_TRUE(c().vars().count(var)) << var;
     for (const ScreenMaker& maker : catalogue()) EXPECT_TRUE(game->knows(maker.name)) << maker.name;
 }
