@@ -1,6 +1,6 @@
 // Complete plays a second in virtual time: from the start press until the
-// cabinet is ready for the next play, with a player who spends every nudge
-// and stops every nudge runner.
+// cabinet is ready for the next play, with a player who spends every nudge,
+// stops every nudge runner and takes the cash on the feature board.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -8,8 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "cabinet/cabinet.h"
 #include "app/catalogue.h"
+#include "board/board.h"
+#include "cabinet/cabinet.h"
 #include "runtime/game.h"
 #include "runtime/null_ports.h"
 
@@ -40,7 +41,7 @@ struct Bench {
     std::unique_ptr<Game> game;
 
     Bench() {
-        const auto assets = std::filesystem::path(__FILE__).parent_path() / ".." / "assets";
+        const std::filesystem::path assets = SCORVIX_ASSETS_DIR;
         dir = std::filesystem::temp_directory_path() / "scorvix_bench_plays";
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -69,6 +70,11 @@ struct Bench {
             g.advance_to(std::min(g.seq.next_due(), limit));  // one tick at a time
             if (c.stopper->enabled) g.press(c, *c.stopper);
             if (g.state.nudges > 0 && c.nudgetimer->enabled) g.press(c, *c.hold[1 + clock.now_ms() % 3]);
+            // On the feature board the player takes the cash of the rung.
+            if (Screen* f = g.find("feature"); f && f->shown) {
+                Board& b = board(g);
+                if (b.cashbutton->enabled) g.press(b, *b.cashbutton);
+            }
             if (c.start->enabled && !c.reelspin[1]->enabled && !c.reelspin[2]->enabled &&
                 !c.reelspin[3]->enabled && !c.start_spin_in->enabled)
                 return true;

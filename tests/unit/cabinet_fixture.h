@@ -61,7 +61,7 @@ protected:
     std::unique_ptr<Game> game;
 
     void SetUp() override {
-        const auto assets = std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
+        const std::filesystem::path assets = SCORVIX_ASSETS_DIR;
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
               ("scorvix_" + std::string(info->test_suite_name()) + "_" + info->name());
