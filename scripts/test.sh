@@ -9,6 +9,7 @@ export QT_QPA_PLATFORM=offscreen
 scripts/build.sh
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSCORVIX_BENCH=OFF -DSCORVIX_SANITIZE=ON >/dev/null
+# DESKTOP=ON explicitly: an older build-asan folder has it switched off in its cache.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSCORVIX_DESKTOP=ON -DSCORVIX_BENCH=OFF -DSCORVIX_SANITIZE=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
