@@ -57,13 +57,15 @@ const char* taken_text(int rung) {
 // The timer that plays the feature of a rung once it has been announced:
 // the cabinet's start_barspinner, moneybelttimer, start_reelskill,
 // start_pickawin, start_winspins, rollem or start_winstreak (the reels play
-// the feature), or the board's cashpot_effect or fastcash. Null while the
-// machine has no player for it.
+// the feature), or the board's cashpot_effect or fastcash (the board plays
+// it).
 Timer* feature_player(Game& g, int rung) {
     Cabinet& c = cabinet(g);
     switch (rung) {
     case 1: return c.start_barspinner;
     case 2: case 8: return c.moneybelttimer;
+    case 3: return board(g).cashpot_effect;
+    case 4: return board(g).fastcash;
     case 5: return c.start_reelskill;
     case 6: return c.start_pickawin;
     case 7: return c.start_winspins;
@@ -71,14 +73,6 @@ Timer* feature_player(Game& g, int rung) {
     case 10: return c.start_winstreak;
     default: return nullptr;
     }
-}
-
-// Without a player for the feature the rung is paid in cash, as a cash take
-// would pay it, so that nothing taken is lost.
-void pay_rung_instead(Game& g, Board& b) {
-    g.state.award_name.clear();
-    if (b.ladder_pos >= 1 && b.ladder_pos <= 10) g.state.win = rung_value(b.ladder_pos);
-    b.exittimer->enable();
 }
 
 // The board closes and the cabinet plays the feature on its reels.
@@ -91,10 +85,7 @@ void hand_off(Game& g, Board& b, int rung, Timer* self) {
     MachineState& m = g.state;
     self->disable();
     Timer* player = feature_player(g, rung);
-    if (!player) {
-        pay_rung_instead(g, b);
-        return;
-    }
+    if (!player) return;  // only rungs 1 to 10 are announced
     Cabinet& c = cabinet(g);
     switch (rung) {
     case 1:
@@ -119,6 +110,8 @@ void hand_off(Game& g, Board& b, int rung, Timer* self) {
         b.stopfeature->enable();
         m.win = 0.0f;
         b.ladder_pos = 0;
+        b.fastcash_speed = 1;
+        b.fastcash_step = 1;
         cash_ladder_dark(b);
         player->enable();
         g.cue("fastcash.wav");

@@ -78,9 +78,12 @@ public:
     Timer* start_supermoneybelt;
     Timer* start_letsspin;
     Timer* start_winstreak;
-    // The shots game, played with the stop and collect buttons, is not part
-    // of the machine yet: null until its timer exists.
-    Timer* start_shots = nullptr;
+    // the games played on the board itself
+    Timer* cashpot_effect;
+    Timer* fastcash;
+    Timer* start_shots;
+    Timer* shots_timer;
+    Timer* arrowscroll;
 
     // board variables, by the names the rules use; all 0 or empty at load
     int ladder_pos = 0;
@@ -105,6 +108,9 @@ public:
     int shock_step = 0;
     int shots_won = 0;
     std::string shot_state;  // "", "start" or "stop"
+    int shots_phase = 0;     // the shots ladder's flash: odd rungs (1) or even (2)
+    int fastcash_step = 0;   // fast cash's place in its schedule, 1..89
+    int fastcash_speed = 0;  // rungs per tick, 1 or 2
     int change_draw = 0;
     int luck_draw = 0;
     int climb_step = 0;

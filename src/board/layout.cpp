@@ -2,9 +2,12 @@
 // values. Rungs stand 480 twips apart, rung 1 at the bottom.
 #include <string>
 
+#include "awards/cash_pot.h"
 #include "awards/climb.h"
 #include "awards/exchange.h"
+#include "awards/fast_cash.h"
 #include "awards/hilo.h"
+#include "awards/shots.h"
 #include "awards/take_award.h"
 #include "board/board.h"
 #include "runtime/game.h"
@@ -151,6 +154,12 @@ void Board::layout() {
         &add_timer("start_supermoneybelt", 150, false, [&game] { start_supermoneybelt_tick(game); });
     start_letsspin = &add_timer("start_letsspin", 150, false, [&game] { start_letsspin_tick(game); });
     start_winstreak = &add_timer("start_winstreak", 150, false, [&game] { start_winstreak_tick(game); });
+
+    cashpot_effect = &add_timer("cashpot_effect", 100, false, [&game] { cashpot_effect_tick(game); });
+    fastcash = &add_timer("fastcash", 50, false, [&game] { fastcash_tick(game); });
+    start_shots = &add_timer("start_shots", 200, false, [&game] { start_shots_tick(game); });
+    shots_timer = &add_timer("shots_timer", 60, false, [&game] { shots_timer_tick(game); });
+    arrowscroll = &add_timer("arrowscroll", 30, false, [&game] { arrowscroll_tick(game); });
 }
 
 namespace {
@@ -212,6 +221,9 @@ void Board::bind_vars() {
     bind(v, "shock_step", shock_step);
     bind(v, "shots_won", shots_won);
     bind(v, "shot_state", shot_state);
+    bind(v, "shots_phase", shots_phase);
+    bind(v, "fastcash_step", fastcash_step);
+    bind(v, "fastcash_speed", fastcash_speed);
     bind(v, "change_draw", change_draw);
     bind(v, "luck_draw", luck_draw);
     bind(v, "climb_step", climb_step);

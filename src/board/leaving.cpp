@@ -42,6 +42,13 @@ void show_prize_line(Game& g, int rung) {
     for (int r = 1; r <= 3; ++r) c.reel[r]->show(kLines[static_cast<std::size_t>(rung)][static_cast<std::size_t>(r - 1)]);
 }
 
+// The rung whose cash value is `amount` (11 for the jackpot); 0 for none.
+int rung_of(float amount) {
+    for (int k = 1; k <= 11; ++k)
+        if (amount == rung_value(k)) return k;
+    return 0;
+}
+
 // The eight buttons and the bonus panel of the finale, all lit or all dark.
 void finale_buttons(Board& b, bool lit) {
     const char* suffix = lit ? "light" : "dark";
@@ -188,7 +195,9 @@ void exittimer_tick(Game& g) {
     default:
         break;
     }
-    show_prize_line(g, b.ladder_pos);
+    // The line of the prize paid: ladder_pos is not the paid rung after a
+    // lost game or a shots game, so the rung comes from the win itself.
+    if (m.win > 0.0f) show_prize_line(g, rung_of(m.win));
     if (closing) {
         if (m.win > 0.0f) cabinet(g).wintobank->enable();
         close_board(g, false);

@@ -3,6 +3,8 @@
 // collect buttons of the games played on the board.
 #include "awards/climb.h"
 #include "awards/exchange.h"
+#include "awards/fast_cash.h"
+#include "awards/shots.h"
 #include "awards/take_award.h"
 #include "board/board.h"
 #include "runtime/game.h"
@@ -86,28 +88,29 @@ void begin_shots(Game& g) {
     cash_ladder_dark(b);
     b.collect->unhide();
     b.collect->disable();
-    if (b.start_shots) {
-        b.start_shots->enable();
-        return;
-    }
-    // Until the shots game is part of the machine the shots are paid as the
-    // cash of their rung, so that nothing taken is lost.
-    m.award_name.clear();
-    if (b.ladder_pos >= 1 && b.ladder_pos <= 10) m.win = rung_value(b.ladder_pos);
-    b.exittimer->enable();
+    b.award_step = 0;  // the announcement always runs its full count
+    b.start_shots->enable();
 }
 
 // The stop button plays the shots game, the bonus shock and fast cash by
-// `award_name`; none of them is part of the machine yet, so a press only
-// disarms the button.
+// `award_name`; any other name only disarms the button.
 void stopfeature_pressed(Game& g) {
     Board& b = board(g);
     b.stopfeature->disable();
     g.cue("select.wav");
+    if (g.state.award_name == "shots") shots_stop_pressed(g);
+    else if (g.state.award_name == "fastcash") fastcash_stop_pressed(g);
 }
 
+// Collect takes the prize of the shot that waits. The shots stop at once:
+// left armed until the exit's first tick, stop could fire a new shot that
+// replaces the prize collected.
 void collect_pressed(Game& g) {
     Board& b = board(g);
+    b.arrowscroll->disable();
+    b.collect->disable();
+    b.stopfeature->disable();
+    b.shots_timer->disable();
     b.exchangebutton->disable();
     g.cue("winner.wav");
     b.displayline->set_text("    YOU HAVE WIN " + money_text(g.state.win));
