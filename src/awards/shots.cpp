@@ -2,6 +2,7 @@
 // shooting again is disarmed (its enabled flag) and keeps its image.
 #include "awards/shots.h"
 
+#include <algorithm>
 #include <string>
 
 #include "awards/take_award.h"
@@ -122,8 +123,9 @@ void arrowscroll_tick(Game& g) {
 
 void land_shot(Game& g) {
     Board& b = board(g);
-    int rung = g.draw(b.shots_won + 1);
-    while (!cash_lamp(b, rung)->enabled) rung = g.draw(b.shots_won + 1);
+    const int top = std::min(b.shots_won + 1, 11);
+    int rung = g.draw(top);
+    while (!cash_lamp(b, rung)->enabled) rung = g.draw(top);
     b.shock_step = rung;
     light_rung(b, Ladder::Cash, rung, true);
     g.state.win = rung_value(rung);

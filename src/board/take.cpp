@@ -83,6 +83,14 @@ void shotbutton_pressed(Game& g) {
 void begin_shots(Game& g) {
     Board& b = board(g);
     MachineState& m = g.state;
+    // Shots taken while the climb's light is on its way to the jackpot
+    // square are taken on the jackpot itself, as cash or a feature is there:
+    // the shots ladder has no eleventh rung to shoot from.
+    if (b.ladder_pos >= 11) {
+        m.win = 15.0f;
+        start_jackpot_repeater(g);
+        return;
+    }
     m.award_name = "shots";
     b.stopfeature->disable();
     cash_ladder_dark(b);
