@@ -4,6 +4,7 @@
 // which becomes the win.
 #include "awards/climb.h"
 
+#include "awards/bonus_shock.h"
 #include "awards/hilo.h"
 #include "awards/take_award.h"
 #include "board/board.h"
@@ -24,10 +25,16 @@ void climb_lamps(Board& b, int step) {
     else if (step >= 13 && step <= 20) light_rung(b, l, 23 - step, false);
 }
 
+// HI and LO arm again when the light stops, unless a bonus shock runs: its
+// stop press arms them.
+void arm_after_climb(Game& g, Board& b) {
+    if (!bonus_shock_running(g)) arm_gamble_buttons(b);
+}
+
 void stop(Game& g, Board& b, float new_win) {
     g.state.win = new_win;
     b.cashwin_effect->disable();
-    arm_gamble_buttons(b);
+    arm_after_climb(g, b);
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ void cashwin_effect_tick(Game& g) {
     if (step > 20) {
         settle_climb(g);
         if (b.ladder_pos >= 11) start_jackpot_repeater(g);
-        else arm_gamble_buttons(b);
+        else arm_after_climb(g, b);
         return;
     }
     show_ladder(b, b.active_ladder);

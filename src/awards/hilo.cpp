@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "awards/bonus_shock.h"
 #include "awards/climb.h"
 #include "awards/exchange.h"
 #include "board/board.h"
@@ -191,9 +192,11 @@ void check_win(Game& g) {
         b.luck_draw = g.draw(6);
         if (m.cash_pot < 15.0f && b.luck_draw == 2) add_money(m.cash_pot, 0.25f);
         b.cashpotbox->set_text(money_text(m.cash_pot));
-        if (b.dice_number == 3 || b.dice_number == 7 || b.dice_number == 11) start_bonus_shock(g);
+        // The shock holds the exchange until its stop press looks at it.
+        const bool shock = b.dice_number == 3 || b.dice_number == 7 || b.dice_number == 11;
+        if (shock) start_bonus_shock(g);
         start_climb(g);
-        check_exchange(g);
+        if (!shock) check_exchange(g);
         return;
     }
     if (b.el->visible) {

@@ -84,6 +84,10 @@ public:
     Timer* start_shots;
     Timer* shots_timer;
     Timer* arrowscroll;
+    // the bonus shock: the panel's flash, then its random or skill faces
+    Timer* start_shock;
+    Timer* shock_timer;
+    Timer* shock_trueskill;
 
     // board variables, by the names the rules use; all 0 or empty at load
     int ladder_pos = 0;
@@ -173,9 +177,6 @@ void dicespinner_tick(Game& g);
 void roll_dice(Game& g);
 void start_change_number(Game& g);
 void change_number(Game& g);
-// A won gamble on 3, 7 or 11; the bonus shock is not part of the machine yet,
-// so the offer simply goes on.
-void start_bonus_shock(Game& g);
 
 // ---- taking a ladder's prize ----
 void cashbutton_pressed(Game& g);

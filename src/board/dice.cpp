@@ -141,8 +141,4 @@ void change_number(Game& g) {
     check_exchange(g);
 }
 
-// The bonus shock is not part of the machine yet: a won gamble on 3, 7 or
-// 11 climbs like any other and the offer goes on.
-void start_bonus_shock(Game&) {}
-
 }  // namespace scorvix

@@ -2,6 +2,7 @@
 // values. Rungs stand 480 twips apart, rung 1 at the bottom.
 #include <string>
 
+#include "awards/bonus_shock.h"
 #include "awards/cash_pot.h"
 #include "awards/climb.h"
 #include "awards/exchange.h"
@@ -160,6 +161,10 @@ void Board::layout() {
     start_shots = &add_timer("start_shots", 200, false, [&game] { start_shots_tick(game); });
     shots_timer = &add_timer("shots_timer", 60, false, [&game] { shots_timer_tick(game); });
     arrowscroll = &add_timer("arrowscroll", 30, false, [&game] { arrowscroll_tick(game); });
+
+    start_shock = &add_timer("start_shock", 120, false, [&game] { start_shock_tick(game); });
+    shock_timer = &add_timer("shock_timer", 80, false, [&game] { shock_timer_tick(game); });
+    shock_trueskill = &add_timer("shock_trueskill", 500, false, [&game] { shock_trueskill_tick(game); });
 }
 
 namespace {

@@ -1,6 +1,9 @@
 // The take buttons: between gambles the player takes the cash, the feature
 // or the shots of the rung reached on the ladder stood on. Also the stop and
 // collect buttons of the games played on the board.
+#include <string>
+
+#include "awards/bonus_shock.h"
 #include "awards/climb.h"
 #include "awards/exchange.h"
 #include "awards/fast_cash.h"
@@ -101,13 +104,16 @@ void begin_shots(Game& g) {
 }
 
 // The stop button plays the shots game, the bonus shock and fast cash by
-// `award_name`; any other name only disarms the button.
+// `award_name`; any other name only disarms the button. It disarms itself
+// first, so a second press in the same tick is ignored.
 void stopfeature_pressed(Game& g) {
     Board& b = board(g);
     b.stopfeature->disable();
     g.cue("select.wav");
-    if (g.state.award_name == "shots") shots_stop_pressed(g);
-    else if (g.state.award_name == "fastcash") fastcash_stop_pressed(g);
+    const std::string& game = g.state.award_name;
+    if (game == "shots") shots_stop_pressed(g);
+    else if (game == "fastcash") fastcash_stop_pressed(g);
+    else if (bonus_shock_running(g)) shock_stop_pressed(g);
 }
 
 // Collect takes the prize of the shot that waits. The shots stop at once:
