@@ -111,6 +111,12 @@ void start_bonus_shock(Game& g) {
 
 void start_shock_tick(Game& g) {
     Board& b = board(g);
+    // A climb that reached the jackpot square under the flash has started
+    // the jackpot: the shock gives way and never arms stop.
+    if (!bonus_shock_running(g)) {
+        b.start_shock->disable();
+        return;
+    }
     const int s = b.shock_step;
     b.shock_step = s + 1;
     switch (s) {
