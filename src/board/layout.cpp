@@ -92,6 +92,7 @@ void Board::layout() {
         w.font_size = 7;
         w.backcolour = kBlack;
         w.forecolour = kWhite;
+        w.align = 2, w.transparent = true;  // a lit numeral on the board, no box
         dicenum[n] = &w;
     }
     auto big_label = [this](const char* n, Rect r, const char* text, int size) {
@@ -100,6 +101,7 @@ void Board::layout() {
         w.font_size = size;
         w.backcolour = kBlack;
         w.forecolour = kRed;
+        w.align = 2, w.transparent = true;  // a lit word on the board, no box
         return &w;
     };
     hilight = big_label("hilight", {9480, 3600, 2175, 375}, "HI", 14);
