@@ -50,6 +50,16 @@ public:
     }
 };
 
+// A small seeded generator for the hammering tests' own choices, apart from
+// the game's draws: 0 .. n-1.
+struct Hammer {
+    std::uint64_t s;
+    int next(int n) {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
+    }
+};
+
 class CabinetTest : public ::testing::Test {
 protected:
     VirtualClock clock;
@@ -94,6 +104,17 @@ protected:
         c().holds_offered = false;
         m().nudges = 0;
         c().start->enable();
+    }
+    // The buttons a hammering player can reach: those of the cabinet, and of
+    // the feature board while it is up (the reels open a guide, so not them).
+    std::vector<std::pair<Screen*, Widget*>> buttons_shown() {
+        std::vector<std::pair<Screen*, Widget*>> out;
+        for (Screen* sc : game->screens()) {
+            if (!sc->shown || (sc != &c() && sc->name() != "feature")) continue;
+            for (const auto& w : sc->widgets())
+                if (w->on_press && w->name.rfind("reel", 0) != 0) out.emplace_back(sc, w.get());
+        }
+        return out;
     }
     // The reels standing on these stops.
     void reels_at(int r1, int r2, int r3) {

@@ -53,21 +53,8 @@ namespace {
 // stake paid for, and with credits to play start is never disarmed for
 // long (every sequence ends, and some armed button leads on).
 TEST_F(Overlaps, HammeringNeverMakesMoneyOrStrands) {
-    // the buttons of the cabinet, and of the feature board while it is up
-    auto buttons_shown = [this] {
-        std::vector<std::pair<Screen*, Widget*>> out;
-        for (Screen* sc : game->screens()) {
-            if (!sc->shown || (sc != &c() && sc->name() != "feature")) continue;
-            for (const auto& w : sc->widgets())
-                if (w->on_press && w->name.rfind("reel", 0) != 0) out.emplace_back(sc, w.get());  // the reels open a guide
-        }
-        return out;
-    };
-    std::uint64_t s = 777;
-    auto next = [&s](int n) {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
-    };
+    Hammer h{777};
+    auto next = [&h](int n) { return h.next(n); };
     const float in_before = m().money_in, take_before = m().house_take;
     std::int64_t armed_at = clock.now_ms();
     for (int step = 0; step < 40000; ++step) {

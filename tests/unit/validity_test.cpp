@@ -1,7 +1,7 @@
 // The machine's named parts resolve before anything runs: every screen of
 // the catalogue builds, every image it or its rules show is in the one image
 // list, no two parts of a screen share a name, and every name the rules and
-// the driver reach resolves to the part the rules hold.
+// the driver reach finds the widget, timer or variable it means.
 #include <set>
 #include <string>
 #include <vector>
@@ -130,21 +130,8 @@ TEST_F(Validity, NamesTheRulesAndTheDriverUseResolve) {
 // random moments through many plays never brings up a picture outside the
 // list.
 TEST_F(Validity, ImagesShownByTheRulesAreInTheList) {
-    // The buttons of the cabinet and of the feature board while it is up.
-    auto buttons_shown = [this] {
-        std::vector<std::pair<Screen*, Widget*>> out;
-        for (Screen* sc : game->screens()) {
-            if (!sc->shown || (sc != &c() && sc->name() != "feature")) continue;
-            for (const auto& w : sc->widgets())
-                if (w->on_press && w->name.rfind("reel", 0) != 0) out.emplace_back(sc, w.get());  // the reels open a guide
-        }
-        return out;
-    };
-    std::uint64_t s = 12345;
-    auto next = [&s](int n) {
-        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((s >> 33) % static_cast<std::uint64_t>(n));
-    };
+    Hammer h{12345};
+    auto next = [&h](int n) { return h.next(n); };
     const float played_before = m().money_in;
     for (int step = 0; step < 8000; ++step) {
         if (game->dialog()) game->answer(DialogAnswer::Ok);
