@@ -1,0 +1,144 @@
+#include "sim/view.h"
+
+#include <cstdlib>
+
+#include "board/board.h"
+#include "cabinet/cabinet.h"
+#include "cabinet/reel_band.h"
+#include "runtime/game.h"
+#include "runtime/money.h"
+#include "trail/trail_lamps.h"
+
+namespace scorvix::sim {
+
+namespace {
+
+const std::string kNone;
+
+const char* const kButtonNames[kButtonCount] = {
+    "main.start", "main.stopper", "main.transfer", "main.cancelbutton", "main.hold1", "main.hold2", "main.hold3",
+    "feature.hibutton", "feature.lobutton", "feature.exchangebutton", "feature.featurebutton",
+    "feature.cashbutton", "feature.shotbutton", "feature.stopfeature", "feature.collect",
+};
+
+// Whole cents of a money amount as the money line prints it.
+int cents(float amount) { return static_cast<int>(on_cents(amount) * 100.0f + (amount >= 0 ? 0.5f : -0.5f)); }
+
+}  // namespace
+
+const char* button_name(Button b) { return kButtonNames[static_cast<int>(b)]; }
+
+void View::look() {
+    // The board, when it is up, is the window in front; nothing else of the
+    // machine opens over the cabinet while a policy plays.
+    board_ = nullptr;
+    Screen* a = g_.active();
+    if (a && a != &cab_ && a->shown && a->name() == "feature") board_ = static_cast<Board*>(a);
+    if (!challenge_seen && cab_.displayline->text.find("DONT HOLD") != std::string::npos) challenge_seen = true;
+}
+
+std::pair<Screen*, Widget*> View::target(Button b) const {
+    if (!on_board(b)) {
+        if (!cab_.shown) return {nullptr, nullptr};
+        Cabinet& c = cab_;
+        switch (b) {
+        case Button::Start: return {&c, c.start};
+        case Button::Stopper: return {&c, c.stopper};
+        case Button::Transfer: return {&c, c.transfer};
+        case Button::Cancel: return {&c, c.cancelbutton};
+        case Button::Hold1: return {&c, c.hold[1]};
+        case Button::Hold2: return {&c, c.hold[2]};
+        case Button::Hold3: return {&c, c.hold[3]};
+        default: return {nullptr, nullptr};
+        }
+    }
+    if (!board_) return {nullptr, nullptr};
+    Board& f = *board_;
+    switch (b) {
+    case Button::Hi: return {&f, f.hibutton};
+    case Button::Lo: return {&f, f.lobutton};
+    case Button::Exchange: return {&f, f.exchangebutton};
+    case Button::TakeFeature: return {&f, f.featurebutton};
+    case Button::TakeCash: return {&f, f.cashbutton};
+    case Button::TakeShots: return {&f, f.shotbutton};
+    case Button::Stop: return {&f, f.stopfeature};
+    case Button::Collect: return {&f, f.collect};
+    default: return {nullptr, nullptr};
+    }
+}
+
+bool View::armed(Button b) const {
+    auto [s, w] = target(b);
+    return s && w->enabled && w->visible && !g_.input_blocked();
+}
+
+std::int64_t View::now_ms() const { return g_.seq.clock().now_ms(); }
+
+bool View::message_open() const { return g_.dialog() != nullptr; }
+
+const std::string& View::led() const { return cab_.displayline->text; }
+const std::string& View::board_led() const { return board_ ? board_->displayline->text : kNone; }
+// The cabinet's money meters, which its money line shows.
+int View::credits_cents() const { return cents(g_.state.credits); }
+int View::bank_cents() const { return cents(g_.state.bank); }
+
+bool View::hold_lamp_lit(int reel) const { return cab_.hold[reel]->image == "holdpiclight"; }
+bool View::hold_shows_stop(int reel) const { return cab_.hold[reel]->image.starts_with("stoppic"); }
+bool View::stopper_lit() const { return cab_.stopper->image == "stoppiclight"; }
+bool View::trail_lit(int square) const { return scorvix::trail_lit(cab_, square); }
+
+int View::trail_top() const {
+    for (int s = 9; s >= 1; --s)
+        if (trail_lit(s)) return s;
+    return 0;
+}
+
+ReelWindow View::reel(int r) const {
+    const std::string& img = cab_.reel[r]->image;
+    for (int s = 1; s <= 16; ++s)
+        if (reel_stop(s).image == img) return {s, reel_stop(s).symbol};
+    return {};
+}
+
+int View::nudge_lamps() const {
+    // "nudge0", "nudge1", "nudge12", "nudge123", "nudge1234" count held
+    // nudges lamp by lamp; "nudge2" .. "nudge4" light one lamp of a count.
+    const std::string& img = cab_.Picture1->image;
+    if (img.size() < 6 || img.compare(0, 5, "nudge") != 0) return 0;
+    if (img.size() > 6) return static_cast<int>(img.size()) - 5;
+    return img[5] - '0';
+}
+
+int View::dice_shown() const {
+    if (!board_) return 0;
+    const std::string& img = board_->dicepic->image;  // "dice7pic"
+    if (img.size() < 8 || img.compare(0, 4, "dice") != 0) return 0;
+    return std::atoi(img.c_str() + 4);
+}
+
+bool View::cash_rung_lit(int rung) const {
+    if (!board_ || rung < 1 || rung > 10) return false;
+    const std::string& img = board_->cash_rung[rung]->image;
+    return !img.empty() && img.back() == 'l';
+}
+
+int View::rung_lit() const {
+    if (!board_) return 0;
+    const Board& b = *board_;
+    if (b.jp_square->image == "jpotlight") return 11;
+    for (int k = 10; k >= 1; --k)
+        if (cash_rung_lit(k) || b.f[k]->forecolour == rgb(255, 255, 0) || b.s[k]->forecolour == rgb(255, 255, 0))
+            return k;
+    return 0;
+}
+
+int View::shock_face() const {
+    if (!board_) return 0;
+    const std::string& img = board_->qpanel->image;  // "qpanel1" .. "qpanel6"
+    if (img.size() != 7 || img.compare(0, 6, "qpanel") != 0) return 0;
+    return img[6] - '0';
+}
+
+bool View::extra_life_lit() const { return board_ && board_->el->visible; }
+
+}  // namespace scorvix::sim
