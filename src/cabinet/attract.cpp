@@ -120,8 +120,23 @@ void attracthold_tick(Game& g) {
     c.chase_step = s >= 24 ? 1 : s + 1;
 }
 
-// Has no interval of its own, so it never ticks unless given one; then it
-// flashes the logo and the nudge lamp when the flashing logo is on.
+// The flashing logo's timer runs with attract mode. It has no interval of
+// its own: the option gives it a calm one (two changes a second, well below
+// the three a second that troubles players sensitive to flashing) and takes
+// it away again, so with the option off it never ticks.
+constexpr int kLogoFlashMs = 500;
+
+void logo_flash_option_changed(Game& g) {
+    Cabinet& c = cabinet(g);
+    const int want = g.state.flash_logo ? kLogoFlashMs : 0;
+    if (c.flashtimer->interval != want) c.flashtimer->set_interval(want);
+    // switched off mid-flash: the logo and the lamp stay as attract left them
+    if (!g.state.flash_logo && c.flashtimer->enabled) {
+        c.toplogo->show("title");
+        c.nudgenow->show("nudgenowpicdark");
+    }
+}
+
 void flashtimer_tick(Game& g) {
     Cabinet& c = cabinet(g);
     if (!g.state.flash_logo) return;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "cabinet/cabinet.h"
+#include "cabinet/attract.h"
 #include "cabinet/startup.h"
 #include "cabinet/payments.h"
 #include "runtime/game.h"
@@ -60,6 +61,7 @@ void set_colour(Game& g, int colour) {
 void set_logo(Game& g, bool value, const char* entry) {
     g.state.flash_logo = value;
     tick_one(cabinet(g), kLogoGroup, entry);
+    logo_flash_option_changed(g);
 }
 
 void open_side_screen(Game& g, const char* name) {
@@ -74,6 +76,7 @@ void tick_options_from_state(Game& g) {
     const MachineState& m = g.state;
     tick_one(c, kSoundGroup, m.sound ? "soundon" : "soundoff");
     tick_one(c, kLogoGroup, m.flash_logo ? "flon" : "floff");
+    logo_flash_option_changed(g);
     tick_one(c, kSpinGroup, m.reelspin_mode >= 1 && m.reelspin_mode <= 3 ? kSpinGroup[m.reelspin_mode - 1] : "");
     if (m.display_colour >= 1 && m.display_colour <= 6) {
         tick_one(c, kColourGroup, kColourGroup[m.display_colour - 1]);
