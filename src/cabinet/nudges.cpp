@@ -144,10 +144,13 @@ void nudgetimer_tick(Game& g) {
     work_out_trail_busy(g);
     if (c.trail_busy) {
         all_holds_show(c, "holdpicdark");
+        c.nudgenow->show("nudgenowpicdark");
     } else {
         if (c.Picture1->image == "nudge0") c.Picture1->show(held_image(m.nudges));
+        // The NUDGE NOW lamp flashes with the hold lamps, as its label asks.
         if (c.hold[1]->image == "holdpicdark") {
             all_holds_show(c, "holdpiclight");
+            c.nudgenow->show("nudgenowpiclight");
         } else {
             all_holds_show(c, "holdpicdark");
             c.nudgenow->show("nudgenowpicdark");
