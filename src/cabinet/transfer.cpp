@@ -40,6 +40,8 @@ void banktocredits_tick(Game& g) {
     case 5:
         c.banktocredits->disable();
         c.transfer_step = 0;
+        // "Insert Coin" has no release to put the arrow back up
+        c.transfer->show("arrow1");
         // a start press made before the credits came in disarmed start
         if (m.credits > 0.10f && ready_for_play(g)) c.start->enable();
         return;
