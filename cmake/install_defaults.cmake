@@ -5,3 +5,5 @@ foreach(f game.dat hscore.dat)
   endif()
 endforeach()
 file(COPY ${SRC}/help DESTINATION ${DST})
+# The shipped copies themselves, so that a player can always get them back.
+file(COPY ${SRC}/game.dat ${SRC}/hscore.dat DESTINATION ${DST}/defaults)

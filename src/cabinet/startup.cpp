@@ -21,6 +21,22 @@ void Cabinet::show_bank_win_credits() {
 
 void Cabinet::on_load() { load_cabinet(g); }
 
+// What went wrong, and the way back to a game: the shipped copy of the file.
+// A broken file is the player's and is never touched; a missing one is simply
+// missing, and saying it was "left as it was" would only puzzle.
+std::string start_failure_text(const Game& g, const std::string& err, const LoadFailure& f) {
+    const std::string data = g.data_dir.empty() ? std::string(".") : g.data_dir.string();
+    const std::string from = g.defaults_dir.empty() ? std::string("the defaults folder beside the program")
+                                                    : g.defaults_dir.string();
+    std::string text = "Scorvix cannot start.\n\n" + err + ".\n\n";
+    if (f.missing)
+        return text + "To play with the shipped " +
+               (f.file == "hscore.dat" ? "high-score table" : "settings") + ", copy " + f.file + " from " + from +
+               " into " + data + " and start Scorvix again.";
+    return text + "The file has been left exactly as it was. To start afresh with the shipped settings, "
+                  "replace it with the copy in " + from + ".";
+}
+
 bool load_cabinet(Game& g) {
     Cabinet& c = cabinet(g);
     c.background = "back_pic";
@@ -28,11 +44,11 @@ bool load_cabinet(Game& g) {
     c.Picture3->show("bottom");
     c.caption = "Scorvix v" + g.state.version_text + " by Marrowquill Studio";
 
-    if (std::string err = load_machine_state(g.state, g.data_dir); !err.empty()) {
+    LoadFailure failure;
+    if (std::string err = load_machine_state(g.state, g.data_dir, &failure); !err.empty()) {
         g.start_failed = true;
-        g.message({"Scorvix", "Scorvix cannot start.\n\n" + err +
-                                  "\n\nThe file has been left exactly as it was.",
-                   DialogIcon::Critical, DialogButtons::Ok, [&g](DialogAnswer) { g.end_program(); }});
+        g.message({"Scorvix", start_failure_text(g, err, failure), DialogIcon::Critical, DialogButtons::Ok,
+                   [&g](DialogAnswer) { g.end_program(); }});
         return false;
     }
     update_payout_percent(g.state);

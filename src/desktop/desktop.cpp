@@ -31,6 +31,7 @@ Desktop::Desktop(const QString& data_dir, QObject* parent)
                                    std::filesystem::path(data_dir.toStdString()), catalogue());
     game_->help_address =
         QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm")).toString().toStdString();
+    game_->defaults_dir = (data_dir + QStringLiteral("/defaults")).toStdString();
     // During the short blocking pause the windows show what the handler set.
     clock_.before_block = [this] { repaint_changed(); };
     connect(&tick_, &PreciseWake::timeout, this, [this] {

@@ -42,6 +42,9 @@ public:
     // Where the Help menu's entries lead; the front end sets them.
     std::string help_address = "help/scorvix/help.htm";
     std::string home_address = "https://www.marrowquill.example/";
+    // The shipped game.dat and hscore.dat, named in the message of a start-up
+    // that finds one missing or broken; empty when the front end has none.
+    std::filesystem::path defaults_dir;
     bool start_failed = false;  // a data file could not be read
 
     // The program's entry: the splash loads, which loads the cabinet.

@@ -30,7 +30,8 @@ std::string errno_text(int e) { return std::error_code(e, std::generic_category(
 std::string read_data_file(const fs::path& file, std::string& bytes) {
     const std::string name = file.filename().string();
     int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return name + ": the file is missing or cannot be read";
+    if (fd < 0 && errno == ENOENT) return name + ": the file is missing";
+    if (fd < 0) return name + ": the file cannot be read: " + errno_text(errno);
     struct Closer { int fd; ~Closer() { ::close(fd); } } closer{fd};
     struct stat st {};
     if (::fstat(fd, &st) != 0) return name + ": the file cannot be read: " + errno_text(errno);
@@ -218,9 +219,17 @@ std::string write_file_atomic(const fs::path& file, const std::string& bytes) {
     return {};
 }
 
-std::string load_machine_state(MachineState& m, const fs::path& dir) {
-    if (auto e = load_game_dat(m, dir); !e.empty()) return e;
-    if (auto e = load_hscore_dat(m, dir); !e.empty()) return e;
+std::string load_machine_state(MachineState& m, const fs::path& dir, LoadFailure* failure) {
+    auto failed = [&](const char* file, std::string e) {
+        if (failure) {
+            failure->file = file;
+            std::error_code ec;
+            failure->missing = !fs::exists(dir / file, ec);
+        }
+        return e;
+    };
+    if (auto e = load_game_dat(m, dir); !e.empty()) return failed("game.dat", e);
+    if (auto e = load_hscore_dat(m, dir); !e.empty()) return failed("hscore.dat", e);
     update_payout_percent(m);
     return {};
 }

@@ -9,8 +9,15 @@ struct MachineState;
 
 // An empty text means success; otherwise a message naming the file and line.
 // Only plain files of at most 64 KB are read. On failure the state may hold
-// the values of a file read before; start-up stops.
-std::string load_machine_state(MachineState& m, const std::filesystem::path& dir);
+// the values of a file read before; start-up stops. `failed_file`, when
+// given, gets the name of the file that failed and `missing` whether it is
+// simply not there.
+struct LoadFailure {
+    std::string file;
+    bool missing = false;
+};
+std::string load_machine_state(MachineState& m, const std::filesystem::path& dir,
+                               LoadFailure* failure = nullptr);
 std::string save_machine_state(const MachineState& m, const std::filesystem::path& dir);
 std::string save_high_scores(const MachineState& m, const std::filesystem::path& dir);
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/catalogue.h"
+#include "data_folder.h"
 #include "names.h"
 #include "runtime/numbers.h"
 
@@ -50,6 +51,11 @@ Driver::Driver(std::filesystem::path data_dir, std::uint32_t seed, std::ostream&
     : out_(out), random_(seed) {
     game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_}, std::move(data_dir),
                                    catalogue());
+    // named by the message of a start-up that finds a data file missing
+    try {
+        game_->defaults_dir = default_files_folder();
+    } catch (const std::exception&) {
+    }
 }
 
 Driver::~Driver() = default;

@@ -34,17 +34,25 @@ scorvix_data_test(highscore_reset_then_exit FILES ${_defaults}
 scorvix_data_test(broken_game_dat
   FILES ${_sd}/broken/game.dat|${PROJECT_SOURCE_DIR}/assets/hscore.dat
   RUNS ${_sd}/start_fails.scn
-  HAS "game.dat, line 6"
+  HAS "game.dat, line 6|left exactly as it was. To start afresh with the shipped settings, replace it with the copy in"
   SAME ${_sd}/broken/game.dat|${PROJECT_SOURCE_DIR}/assets/hscore.dat)
 scorvix_data_test(short_hscore_dat
   FILES ${PROJECT_SOURCE_DIR}/assets/game.dat|${_sd}/broken/hscore.dat
   RUNS ${_sd}/start_fails.scn
   HAS "hscore.dat, line 16"
   SAME ${PROJECT_SOURCE_DIR}/assets/game.dat|${_sd}/broken/hscore.dat)
+# A missing file is said to be missing, with the way back to the shipped
+# copy; nothing is written in its place.
 scorvix_data_test(missing_game_dat
   FILES ${PROJECT_SOURCE_DIR}/assets/hscore.dat
   RUNS ${_sd}/start_fails.scn
-  HAS "game.dat: the file is missing")
+  HAS "game.dat: the file is missing.|copy game.dat from ${SCORVIX_RUNTIME_DIR}/defaults into"
+  SAME ${PROJECT_SOURCE_DIR}/assets/hscore.dat)
+scorvix_data_test(missing_hscore_dat
+  FILES ${PROJECT_SOURCE_DIR}/assets/game.dat
+  RUNS ${_sd}/start_fails.scn
+  HAS "hscore.dat: the file is missing.|copy hscore.dat from"
+  SAME ${PROJECT_SOURCE_DIR}/assets/game.dat)
 
 # Exit codes and messages: name | exit code | output (a regular expression)
 # | script read from standard input, \n between lines.
