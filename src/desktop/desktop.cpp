@@ -22,13 +22,15 @@ qreal primary_dpr() {
 
 }  // namespace
 
-Desktop::Desktop(const QString& data_dir, QObject* parent)
+Desktop::Desktop(const QString& data_dir, QObject* parent) : Desktop(data_dir, data_dir, parent) {}
+
+Desktop::Desktop(const QString& data_dir, const QString& files_dir, QObject* parent)
     : QObject(parent),
       data_dir_(data_dir),
       cues_(data_dir + QStringLiteral("/sounds")),
       images_(data_dir + QStringLiteral("/images"), primary_dpr()) {
     game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_},
-                                   std::filesystem::path(data_dir.toStdString()), catalogue());
+                                   std::filesystem::path(files_dir.toStdString()), catalogue());
     game_->help_address =
         QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm")).toString().toStdString();
     game_->defaults_dir = (data_dir + QStringLiteral("/defaults")).toStdString();

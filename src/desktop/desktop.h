@@ -28,6 +28,9 @@ class Desktop : public QObject {
 public:
     // `data_dir` holds game.dat, hscore.dat, images/, sounds/ and help/.
     explicit Desktop(const QString& data_dir, QObject* parent = nullptr);
+    // The program's own files in `data_dir`, the player's game.dat and
+    // hscore.dat in `files_dir`.
+    Desktop(const QString& data_dir, const QString& files_dir, QObject* parent = nullptr);
     ~Desktop() override;
 
     // The splash loads (which loads the cabinet) and its window shows.

@@ -1,17 +1,24 @@
-// scorvix: the desktop program. Its data folder is the folder it lives in.
+// scorvix: the desktop program. Its files are beside it (a build) or in the
+// installed share/scorvix; the player's game.dat and hscore.dat are beside
+// it too when that folder can be written, else in the player's data folder.
 #include <QApplication>
 #include <QDateTime>
 #include <QIcon>
 #include <cstdio>
 
+#include "desktop/command_line.h"
 #include "desktop/desktop.h"
+#include "desktop/folders.h"
 
 int main(int argc, char** argv) {
+    if (const auto rc = scorvix::desktop::answer_command_line(argc, argv)) return *rc;
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Scorvix"));
+    scorvix::desktop::set_application_names();
     QApplication::setQuitOnLastWindowClosed(false);  // only the core ends the program
 
-    scorvix::desktop::Desktop desktop(QCoreApplication::applicationDirPath());
+    const auto folders = scorvix::desktop::locate_folders(QCoreApplication::applicationDirPath());
+    if (!folders.problem.isEmpty()) std::fprintf(stderr, "scorvix: %s\n", qPrintable(folders.problem));
+    scorvix::desktop::Desktop desktop(folders.program, folders.data);
     QObject::connect(&desktop, &scorvix::desktop::Desktop::exited, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     // Measuring aid for bench/desktop: report when the first frame is painted.
