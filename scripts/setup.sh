@@ -8,6 +8,8 @@ packages=(
   libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core
 )
+# The validators of the menu entry and the AppStream metadata (a test runs them).
+packages+=(desktop-file-utils appstream)
 # The multimedia back end plays the sound cues.
 packages+=(libqt6multimedia6 qt6-qpa-plugins)
 missing=()

@@ -1,0 +1,17 @@
+# Validates the menu entry and the AppStream metadata with the desktop's own
+# validators; a validator that is not installed is skipped with a note.
+function(validate tool)
+  find_program(found_${tool} ${tool})
+  set(found ${found_${tool}})
+  if(NOT found)
+    message("note: ${tool} is not installed; not checked")
+    return()
+  endif()
+  execute_process(COMMAND ${found} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${tool}: ${out}${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${tool} finds faults")
+  endif()
+endfunction()
+validate(desktop-file-validate ${DIR}/${APP_ID}.desktop)
+validate(appstreamcli validate --no-net ${DIR}/${APP_ID}.metainfo.xml)
