@@ -29,10 +29,21 @@ void Splash::timer1_tick() {
         return;
     }
     if (ticks < 35) return;
+    hand_over();
+}
+
+void Splash::hand_over() {
     Timer1->disable();
     Game& game = g;
     game.unload(*this);  // this screen is gone after the tick
     game.show(cabinet(game));
+}
+
+// Left to itself, a closed splash would take its timer with it and the
+// cabinet would never be shown: a program with no window at all.
+void Splash::close_requested() {
+    if (g.start_failed) return;  // the start-up message is open; its answer ends the program
+    hand_over();
 }
 
 }  // namespace scorvix

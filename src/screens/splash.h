@@ -8,6 +8,8 @@ class Splash : public Screen {
 public:
     explicit Splash(Game& g);
     void on_load() override;
+    // Closing the splash skips it: the cabinet comes up at once.
+    void close_requested() override;
 
     Widget* artwork;
     Timer* Timer1;
@@ -15,6 +17,7 @@ public:
 
 private:
     void timer1_tick();
+    void hand_over();
 };
 
 }  // namespace scorvix
