@@ -146,6 +146,7 @@ void reset_game(Game& g) {
 
     dim_cancel_and_free_holds(c);
     trail_all_dark(c);
+    c.trail_position = 0;  // the lamps are dark: a count cut short (it may stand past 9) starts again
     clear_nudge_display(c);
 
     c.transfer->enable();
@@ -212,15 +213,19 @@ void leave(Game& g) {
     g.end_program();
 }
 
-// Leaving stops the cabinet's sequences; a prize being paid is paid in full
-// first, so the bank that is saved and scored holds all of it.
+// Leaving stops the cabinet's sequences and closes the feature board; a
+// prize being paid, or still standing in the win meter (the win sequence was
+// under way, or the board was up with the player on a cash rung), is paid in
+// full first, so the bank that is saved and scored holds all of it. A
+// feature taken but not yet played holds no money and goes.
 void finish_payment(Game& g) {
     Cabinet& c = cabinet(g);
     MachineState& m = g.state;
     const bool paying = c.wintobank->enabled;
     for (const auto& t : c.timers()) t->disable();
-    if (!paying) return;
-    if (c.pay_phase <= 1) m.last_win = m.win;
+    if (Screen* board = g.find("feature")) g.unload(*board);  // no gamble after the score is taken
+    if (!(m.win > 0.15f)) return;
+    if (!paying || c.pay_phase <= 1) m.last_win = m.win;
     while (m.win > 0.15f) pay_step(m);
     update_payout_percent(m);
     c.pay_phase = 1;
