@@ -3,11 +3,13 @@
 #include "app/catalogue.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 
+#include "desktop/preferences_dialog.h"
 #include "desktop/screen_window.h"
 #include "runtime/image_names.h"
 
@@ -27,13 +29,20 @@ Desktop::Desktop(const QString& data_dir, QObject* parent) : Desktop(data_dir, d
 Desktop::Desktop(const QString& data_dir, const QString& files_dir, QObject* parent)
     : QObject(parent),
       data_dir_(data_dir),
-      cues_(data_dir + QStringLiteral("/sounds")),
-      images_(data_dir + QStringLiteral("/images"), primary_dpr()) {
+      cues_(data_dir + QStringLiteral("/sounds"), audio_output_present),
+      images_(data_dir + QStringLiteral("/images"), primary_dpr()),
+      prefs_(Preferences::load()) {
+    shown_for_.start();
     game_ = std::make_unique<Game>(Ports{clock_, random_, cues_, browser_, sysinfo_},
                                    std::filesystem::path(files_dir.toStdString()), catalogue());
-    game_->help_address =
-        QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm")).toString().toStdString();
+    help_page_ = QUrl::fromLocalFile(data_dir + QStringLiteral("/help/scorvix/help.htm"));
+    game_->help_address = help_page_.toString().toStdString();
     game_->defaults_dir = (data_dir + QStringLiteral("/defaults")).toStdString();
+    browser_.on_failure = [this](const QUrl& url) {
+        // After the call into the core that asked for the page.
+        QMetaObject::invokeMethod(this, [this, url] { browser_failed(url); }, Qt::QueuedConnection);
+    };
+    apply_prefs();
     // During the short blocking pause the windows show what the handler set.
     clock_.before_block = [this] { repaint_changed(); };
     connect(&tick_, &PreciseWake::timeout, this, [this] {
@@ -47,7 +56,10 @@ Desktop::Desktop(const QString& data_dir, const QString& files_dir, QObject* par
 Desktop::~Desktop() {
     tick_.stop();
     loader_.stop();
+    browser_.on_failure = nullptr;
     if (box_) delete box_.data();
+    if (browser_box_) delete browser_box_.data();
+    if (prefs_dialog_) delete prefs_dialog_.data();
     windows_.clear();  // before the screens they show
     game_.reset();
 }
@@ -212,7 +224,10 @@ void Desktop::sync() {
         ScreenWindow& w = *it->second;
         w.refresh();
         if (s->shown && !w.isVisible()) {
-            w.show();
+            if (s->main_window && prefs_.full_screen)
+                w.showFullScreen();
+            else
+                w.show();
             // Once the cabinet is up, every cue loads ahead of its first play,
             // so that the first reel stops and wins sound on time.
             if (s->main_window) cues_.preload(cue_names());
@@ -265,6 +280,97 @@ void Desktop::show_dialog() {
         answer(a);
     });
     box_ = box;
+    box->show();
+    box->raise();
+    box->activateWindow();
+}
+
+}  // namespace scorvix::desktop
+
+namespace scorvix::desktop {
+
+void Desktop::set_prefs(const Preferences& p) {
+    prefs_ = p;
+    prefs_.save();
+    apply_prefs();
+    if (Screen* m = game_->main_window())
+        if (ScreenWindow* w = window_for(m->name()); w && w->isVisible() && w->isFullScreen() != prefs_.full_screen) {
+            if (prefs_.full_screen)
+                w->showFullScreen();
+            else
+                w->showNormal();
+        }
+    for (auto& [name, w] : windows_) {
+        w->refresh_desktop_entries();
+        w->refresh();  // a held lamp shows at once when calmer flashing goes off
+    }
+}
+
+void Desktop::apply_prefs() {
+    cues_.set_volume(prefs_.volume / 100.0);
+    game_->home_address = home_page_url(prefs_, help_page_).toString().toStdString();
+}
+
+void Desktop::set_volume(int volume) {
+    Preferences p = prefs_;
+    p.volume = std::clamp(volume, 0, 100);
+    set_prefs(p);
+}
+
+void Desktop::set_calm_flashing(bool on) {
+    Preferences p = prefs_;
+    p.calm_flashing = on;
+    set_prefs(p);
+}
+
+void Desktop::full_screen_changed(bool on) {
+    // The window manager's own full-screen key is remembered as F11 is.
+    if (prefs_.full_screen == on) return;
+    prefs_.full_screen = on;
+    prefs_.save();
+}
+
+void Desktop::set_full_screen(bool on) {
+    Preferences p = prefs_;
+    p.full_screen = on;
+    set_prefs(p);
+}
+
+void Desktop::open_preferences() {
+    if (prefs_dialog_) {
+        prefs_dialog_->raise();
+        prefs_dialog_->activateWindow();
+        return;
+    }
+    Screen* m = game_->main_window();
+    ScreenWindow* parent = m ? window_for(m->name()) : nullptr;
+    auto* dlg = new PreferencesDialog(prefs_, parent);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dlg, &PreferencesDialog::chosen, this, [this](const Preferences& p) { set_prefs(p); });
+    prefs_dialog_ = dlg;
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
+}
+
+// No browser took the page: the player is told where it is, so it can be
+// opened by hand.
+void Desktop::browser_failed(const QUrl& url) {
+    if (exit_signalled_) return;
+    if (browser_box_) delete browser_box_.data();
+    QString where = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+    if (url.isLocalFile() && !url.fragment().isEmpty()) {
+        QString section = url.fragment();
+        section[0] = section[0].toUpper();
+        where += QStringLiteral("\n(its %1 section)").arg(section);
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Scorvix"),
+                                QStringLiteral("No web browser could be started to show this page.\n\n"
+                                               "You can open it yourself:\n%1").arg(where),
+                                QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    browser_box_ = box;
     box->show();
     box->raise();
     box->activateWindow();

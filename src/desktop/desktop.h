@@ -2,10 +2,12 @@
 // screen; forwards input to the core and keeps the windows in step with the
 // screen model after every call into the core.
 #pragma once
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "desktop/cue_player.h"
 #include "desktop/image_store.h"
 #include "desktop/precise_wake.h"
+#include "desktop/preferences.h"
 #include "desktop/qt_ports.h"
 #include "desktop/tick_log.h"
 #include "runtime/game.h"
@@ -61,6 +64,22 @@ public:
     // Called by a window after it painted its first frame.
     void frame_painted();
 
+    // The desktop's own preferences, kept in its settings; each change is
+    // saved and takes effect at once.
+    const Preferences& prefs() const { return prefs_; }
+    void set_prefs(const Preferences& p);
+    void set_volume(int volume);
+    void set_calm_flashing(bool on);
+    void set_full_screen(bool on);
+    // The cabinet window went into or out of full screen.
+    void full_screen_changed(bool on);
+    void open_preferences();
+    // The clock that times what is drawn (calmer flashing); tests drive it.
+    std::int64_t display_ms() const { return display_clock_ ? display_clock_() : shown_for_.elapsed(); }
+    void set_display_clock(std::function<std::int64_t()> clock) { display_clock_ = std::move(clock); }
+    QWidget* preferences_dialog() const { return prefs_dialog_; }
+    QMessageBox* browser_message() const { return browser_box_; }
+
 signals:
     void first_frame();  // the first frame of the first window is on screen
     void exited();       // the core has ended the program
@@ -73,6 +92,8 @@ private:
     void show_dialog();
     void place(ScreenWindow& w, Screen& s);
     void load_images_step();
+    void apply_prefs();
+    void browser_failed(const QUrl& url);
 
     QString data_dir_;
     QtClock clock_;
@@ -92,6 +113,13 @@ private:
     bool in_call_ = false;
     bool painted_ = false;
     bool exit_signalled_ = false;
+
+    Preferences prefs_;
+    QUrl help_page_;
+    QElapsedTimer shown_for_;
+    std::function<std::int64_t()> display_clock_;
+    QPointer<QWidget> prefs_dialog_;
+    QPointer<QMessageBox> browser_box_;
 };
 
 }  // namespace scorvix::desktop

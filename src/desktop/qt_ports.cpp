@@ -49,9 +49,46 @@ int StdRandom::draw(int n) {
     return std::uniform_int_distribution<int>(1, n)(gen_);
 }
 
+QtBrowser::~QtBrowser() {
+    // A browser still starting up outlives the game: it was the player's wish.
+    for (const QPointer<QProcess>& p : running_)
+        if (p) {
+            p->disconnect();
+            p->setParent(nullptr);
+        }
+}
+
+void QtBrowser::failed(const QUrl& url) {
+    if (on_failure) on_failure(url);
+}
+
 void QtBrowser::open(const std::string& address) {
     last = address;
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));  // failures are ignored
+    const QUrl url(QString::fromStdString(address));
+    // xdg-open says by its exit status whether a browser took the page;
+    // without it Qt looks for a browser itself.
+    const QString xdg = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (xdg.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) failed(url);
+        return;
+    }
+    auto* p = new QProcess;
+    p->setProgram(xdg);
+    p->setArguments({url.toString()});
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->setStandardErrorFile(QProcess::nullDevice());
+    running_.removeAll(nullptr);
+    running_ << p;
+    QObject::connect(p, &QProcess::finished, p, [this, p, url](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0) failed(url);
+        p->deleteLater();
+    });
+    QObject::connect(p, &QProcess::errorOccurred, p, [this, p, url](QProcess::ProcessError e) {
+        if (e != QProcess::FailedToStart) return;
+        failed(url);
+        p->deleteLater();
+    });
+    p->start();
 }
 
 std::optional<std::string> QtSystemInfo::read_value(const std::string& root, const std::string& key,

@@ -1,7 +1,11 @@
 // The desktop's ports: the real clock, the random source, the browser and the
 // read-only system lookup (sound cues are in cue_player.h).
 #pragma once
+#include <QList>
+#include <QPointer>
+#include <QProcess>
 #include <QString>
+#include <QUrl>
 #include <chrono>
 #include <functional>
 #include <random>
@@ -39,10 +43,18 @@ private:
     std::mt19937 gen_;
 };
 
+// Opens web pages and the help page in the player's browser. When none can
+// be started, `on_failure` hears of it (the desktop then tells the player).
 class QtBrowser : public Browser {
 public:
+    ~QtBrowser() override;
     void open(const std::string& address) override;
     std::string last;
+    std::function<void(const QUrl&)> on_failure;
+
+private:
+    void failed(const QUrl& url);
+    QList<QPointer<QProcess>> running_;
 };
 
 class QtSystemInfo : public SystemInfo {

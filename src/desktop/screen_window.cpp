@@ -3,16 +3,19 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <QToolTip>
 #include <algorithm>
 
 #include "desktop/desktop.h"
 #include "desktop/image_store.h"
+#include "desktop/key_bindings.h"
 #include "desktop/led_font.h"
 
 namespace scorvix::desktop {
@@ -48,13 +51,13 @@ const QFont& lamp_font() {
 ScreenCanvas::ScreenCanvas(Desktop& d, Screen& s, QWidget* parent) : QWidget(parent), d_(d), screen_(&s) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    blink_.setInterval(300);
+    update_blink_rate();
     connect(&blink_, &QTimer::timeout, this, [this] {
         blink_on_ = !blink_on_;
-        if (!screen_) return;
-        for (const auto& w : screen_->widgets())
-            if (w->kind == WidgetKind::DisplayLine && w->visible && w->blink) update(map_rect(w->geom));
+        refresh();  // a blinking line is drawn through the same holds as any change
     });
+    hold_timer_.setSingleShot(true);
+    connect(&hold_timer_, &QTimer::timeout, this, [this] { refresh(); });
     layout_scale();
     refresh();
     update();
@@ -89,7 +92,12 @@ QFont ScreenCanvas::scaled_font(const QFont& base, int points) const {
     return f;
 }
 
-ScreenCanvas::Look ScreenCanvas::look_of(const Widget& w) {
+void ScreenCanvas::update_blink_rate() {
+    // Under calmer flashing a blinking line changes twice a second.
+    blink_.setInterval(d_.prefs().calm_flashing ? 500 : 300);
+}
+
+ScreenCanvas::Look ScreenCanvas::look_of(const Widget& w) const {
     Look l;
     l.image = w.image;
     l.text = w.text;
@@ -104,6 +112,7 @@ ScreenCanvas::Look ScreenCanvas::look_of(const Widget& w) {
     l.width = w.geom.width;
     l.height = w.geom.height;
     l.font_size = w.font_size;
+    l.lit = !(w.kind == WidgetKind::DisplayLine && w.blink) || blink_on_;
     return l;
 }
 
@@ -115,17 +124,31 @@ void ScreenCanvas::refresh() {
         backcolour_ != screen_->backcolour) {
         looks_.clear();
         for (const auto& w : widgets) looks_.push_back(look_of(*w));
+        hold_.reset(widgets.size());
         background_ = screen_->background;
         backcolour_ = screen_->backcolour;
         update();
     } else {
+        const bool calm = d_.prefs().calm_flashing;
+        const std::int64_t now = d_.display_ms();
+        std::int64_t wake = FlashHold::kNever;
         for (std::size_t i = 0; i < widgets.size(); ++i) {
-            Look now = look_of(*widgets[i]);
-            if (now == looks_[i]) continue;
+            Look l = look_of(*widgets[i]);
+            if (l == looks_[i]) continue;
+            if (!hold_.admit(i, now, calm)) {
+                const std::int64_t at = hold_.free_at(i);
+                if (wake == FlashHold::kNever || at < wake) wake = at;
+                continue;
+            }
             const Look& was = looks_[i];
             QRect dirty = map_rect({was.left, was.top, was.width, was.height}) | map_rect(widgets[i]->geom);
             update(dirty.adjusted(-1, -1, 1, 1));
-            looks_[i] = std::move(now);
+            looks_[i] = std::move(l);
+            ++drawn_changes_;
+        }
+        if (wake != FlashHold::kNever) {
+            const int in = static_cast<int>(std::max<std::int64_t>(1, wake - now));
+            if (!hold_timer_.isActive() || hold_timer_.remainingTime() > in) hold_timer_.start(in);
         }
     }
     for (const auto& w : widgets)
@@ -186,10 +209,11 @@ void ScreenCanvas::resizeEvent(QResizeEvent*) {
 void ScreenCanvas::changeEvent(QEvent* e) {
     // A message box that opened on a press takes the mouse-up with it: the
     // button no longer looks held down.
-    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && !pressed_.empty()) {
-        if (screen_)
-            if (Widget* w = screen_->widget(pressed_)) update(map_rect(w->geom));
+    // So do keys held down (their key-up goes to the box).
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && (!pressed_.empty() || !keys_down_.empty())) {
         pressed_.clear();
+        keys_down_.clear();
+        update();
     }
     QWidget::changeEvent(e);
 }
@@ -222,6 +246,61 @@ void ScreenCanvas::mouseReleaseEvent(QMouseEvent* e) {
     d_.release(*screen_, *w);
 }
 
+void ScreenCanvas::key_down(int key, Widget& w) {
+    keys_down_[key] = w.name;
+    if (w.kind == WidgetKind::Button) update(map_rect(w.geom));
+    d_.press(*screen_, w);  // may unload this screen
+}
+
+bool ScreenCanvas::key_up(int key) {
+    auto it = keys_down_.find(key);
+    if (it == keys_down_.end()) return false;
+    const std::string name = std::move(it->second);
+    keys_down_.erase(it);
+    if (!screen_) return true;
+    Widget* w = screen_->widget(name);
+    if (!w) return true;
+    if (w->kind == WidgetKind::Button) update(map_rect(w->geom));
+    d_.release(*screen_, *w);
+    return true;
+}
+
+std::string ScreenCanvas::drawn_image(std::string_view widget) const {
+    if (!screen_) return {};
+    const auto& widgets = screen_->widgets();
+    for (std::size_t i = 0; i < widgets.size() && i < looks_.size(); ++i)
+        if (widgets[i]->name == widget) return looks_[i].image;
+    return {};
+}
+
+bool ScreenCanvas::held_down(const std::string& widget) const {
+    if (pressed_ == widget) return true;
+    for (const auto& [key, name] : keys_down_)
+        if (name == widget) return true;
+    return false;
+}
+
+// A button's tooltip names its key.
+bool ScreenCanvas::event(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const Widget* w = widget_at(help->pos());
+    QString tip;
+    if (w && screen_) {
+        if (const KeyButton* b = d_.prefs().keys.binding_of(screen_->name(), w->name))
+            tip = QStringLiteral("%1 (key: %2)").arg(QString::fromLatin1(b->label), key_name(d_.prefs().keys.key_of(b->id)));
+        else if (const char* back = back_button(screen_->name()); back && w->name == back)
+            tip = QStringLiteral("Back (key: Esc)");
+    }
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        e->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this, map_rect(w->geom));
+    }
+    return true;
+}
+
 void ScreenCanvas::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
@@ -237,11 +316,15 @@ void ScreenCanvas::paintEvent(QPaintEvent* e) {
         paint_picture(p, screen_->background, area);
     else
         p.fillRect(area, colour_value(screen_->backcolour));
-    for (const auto& w : screen_->widgets()) {
-        if (!w->visible || w->kind == WidgetKind::TextBox) continue;
-        const QRect r = map_rect(w->geom);
+    // Widgets as last drawn (calmer flashing may hold them a moment behind the model).
+    const auto& widgets = screen_->widgets();
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        const Widget& w = *widgets[i];
+        const Look l = i < looks_.size() ? looks_[i] : look_of(w);
+        if (!l.visible || w.kind == WidgetKind::TextBox) continue;
+        const QRect r = map_rect({l.left, l.top, l.width, l.height});
         if (!r.intersects(e->rect())) continue;
-        paint_widget(p, *w, r);
+        paint_widget(p, w, l, r);
     }
     if (!painted_) {
         painted_ = true;
@@ -272,31 +355,30 @@ void ScreenCanvas::paint_picture(QPainter& p, const std::string& image, const QR
     p.restore();
 }
 
-void ScreenCanvas::paint_display_line(QPainter& p, const Widget& w, const QRect& r) {
+void ScreenCanvas::paint_display_line(QPainter& p, const Widget& w, const Look& l, const QRect& r) {
     const qreal dpr = devicePixelRatioF();
     const QSize dev(qRound(r.width() * dpr), qRound(r.height() * dpr));
-    const bool lit = !w.blink || blink_on_;
-    const int cells = led_cells(w.geom.width, w.geom.height);
-    const QString key = qs(w.text) + QChar(0) + QString::number(w.colour) + QChar(lit ? '1' : '0') +
+    const int cells = led_cells(l.width, l.height);
+    const QString key = qs(l.text) + QChar(0) + QString::number(l.colour) + QChar(l.lit ? '1' : '0') +
                         QString::number(dev.width()) + 'x' + QString::number(dev.height());
     LedCache& c = led_cache_[w.name];
     if (c.key != key || c.pixmap.isNull()) {
-        c.pixmap = render_led_line(w.text, colour_value(w.colour), lit, cells, dev);
+        c.pixmap = render_led_line(l.text, colour_value(l.colour), l.lit, cells, dev);
         c.key = key;
     }
     p.drawPixmap(r, c.pixmap, c.pixmap.rect());
 }
 
-void ScreenCanvas::paint_widget(QPainter& p, const Widget& w, const QRect& r) {
+void ScreenCanvas::paint_widget(QPainter& p, const Widget& w, const Look& l, const QRect& r) {
     switch (w.kind) {
     case WidgetKind::Picture:
-        paint_picture(p, w.image, r);
+        paint_picture(p, l.image, r);
         break;
     case WidgetKind::DisplayLine:
-        paint_display_line(p, w, r);
+        paint_display_line(p, w, l, r);
         break;
     case WidgetKind::TextLamp: {
-        p.fillRect(r, colour_value(w.backcolour));
+        p.fillRect(r, colour_value(l.back));
         // A lamp lens: a soft sheen at the top and a dark rim that keeps
         // neighbouring squares apart.
         QLinearGradient sheen(r.topLeft(), r.bottomLeft());
@@ -308,31 +390,31 @@ void ScreenCanvas::paint_widget(QPainter& p, const Widget& w, const QRect& r) {
         p.setPen(QPen(QColor(40, 0, 0), rim));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(r).adjusted(rim / 2.0, rim / 2.0, -rim / 2.0, -rim / 2.0));
-        p.setPen(colour_value(w.forecolour));
-        p.setFont(scaled_font(lamp_font(), w.font_size > 0 ? w.font_size : 12));
-        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, qs(w.text));
+        p.setPen(colour_value(l.fore));
+        p.setFont(scaled_font(lamp_font(), l.font_size > 0 ? l.font_size : 12));
+        p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, qs(l.text));
         break;
     }
     case WidgetKind::Label: {
-        if (!w.transparent) p.fillRect(r, colour_value(w.backcolour));
-        p.setPen(colour_value(w.forecolour));
-        const int points = w.font_size > 0 ? w.font_size : 8;
+        if (!w.transparent) p.fillRect(r, colour_value(l.back));
+        p.setPen(colour_value(l.fore));
+        const int points = l.font_size > 0 ? l.font_size : 8;
         // Headings in the machine's heavy face, smaller print in the desktop's.
         p.setFont(scaled_font(points >= 14 ? lamp_font() : font(), points));
         const Qt::Alignment h = w.align == 2 ? Qt::AlignHCenter : w.align == 1 ? Qt::AlignRight : Qt::AlignLeft;
-        p.drawText(r, h | Qt::AlignTop | Qt::TextWordWrap, qs(w.text));
+        p.drawText(r, h | Qt::AlignTop | Qt::TextWordWrap, qs(l.text));
         break;
     }
     case WidgetKind::Button: {
         QStyleOptionButton opt;
         opt.initFrom(this);
         opt.rect = r;
-        opt.text = qs(w.text);
+        opt.text = qs(l.text);
         opt.state = QStyle::State_None;
-        if (w.enabled) opt.state |= QStyle::State_Enabled;
-        opt.state |= pressed_ == w.name ? QStyle::State_Sunken : QStyle::State_Raised;
+        if (l.enabled) opt.state |= QStyle::State_Enabled;
+        opt.state |= held_down(w.name) ? QStyle::State_Sunken : QStyle::State_Raised;
         opt.palette = palette();
-        const QFont f = scaled_font(font(), w.font_size > 0 ? w.font_size : 8);
+        const QFont f = scaled_font(font(), l.font_size > 0 ? l.font_size : 8);
         p.setFont(f);
         opt.fontMetrics = QFontMetrics(f);
         style()->drawControl(QStyle::CE_PushButton, &opt, &p, this);
@@ -359,6 +441,8 @@ ScreenWindow::ScreenWindow(Desktop& d, Screen& s) : QMainWindow(nullptr), d_(d),
     setWindowTitle(qs(s.caption));
     const QSize n = natural_window_size();
     if (s.resizable) {
+        // Half size still shows every lamp and word clearly.
+        canvas_->setMinimumSize(canvas_->natural_size() / 2);
         resize(n);
     } else {
         setFixedSize(n);
@@ -404,6 +488,7 @@ void ScreenWindow::build_menus() {
             actions_[e.name] = a;
         }
     }
+    if (screen_->main_window) add_desktop_entries();
 }
 
 void ScreenWindow::refresh() {
@@ -417,8 +502,9 @@ void ScreenWindow::refresh() {
             auto it = actions_.find(e.name);
             if (it == actions_.end()) continue;
             QAction* a = it->second;
-            // Only a ticked entry shows a tick mark.
-            if (a->isCheckable() != e.checked) a->setCheckable(e.checked);
+            // Only a ticked entry shows a tick mark; an option shows as a
+            // radio item whether picked or not.
+            if (!a->actionGroup() && a->isCheckable() != e.checked) a->setCheckable(e.checked);
             if (a->isChecked() != e.checked) a->setChecked(e.checked);
         }
     if (topmost_ != screen_->topmost) {
@@ -441,8 +527,43 @@ void ScreenWindow::closeEvent(QCloseEvent* e) {
     if (screen_) d_.close_requested(*screen_);
 }
 
+void ScreenWindow::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::WindowStateChange) {
+        if (screen_ && screen_->main_window && isVisible()) d_.full_screen_changed(isFullScreen());
+        refresh_desktop_entries();
+    }
+    QMainWindow::changeEvent(e);
+}
+
+bool ScreenWindow::game_key(QKeyEvent* e, bool down) {
+    if (!screen_) return false;
+    // Ctrl, Alt and Meta belong to the menus; Shift and the keypad do not matter.
+    if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return false;
+    const int key = e->key();
+    if (!down) return !e->isAutoRepeat() && canvas_->key_up(key);
+    Widget* w = nullptr;
+    if (const KeyButton* b = d_.prefs().keys.button_for(screen_->name(), key))
+        w = screen_->widget(b->widget);
+    else if (const char* back = back_button(screen_->name()); back && key == Qt::Key_Escape)
+        w = screen_->widget(back);  // Escape leaves a side screen as its back button does
+    if (!w) return false;
+    // Holding a key down presses once, as holding the mouse button does; a
+    // hidden button takes no key, as it takes no click.
+    if (!e->isAutoRepeat() && w->visible) canvas_->key_down(key, *w);
+    return true;
+}
+
+void ScreenWindow::keyReleaseEvent(QKeyEvent* e) {
+    if (!game_key(e, false)) QMainWindow::keyReleaseEvent(e);
+}
+
 void ScreenWindow::keyPressEvent(QKeyEvent* e) {
     if (!screen_) return;
+    if (game_key(e, true)) return;
+    if (e->key() == Qt::Key_Escape && screen_->main_window && isFullScreen()) {
+        d_.set_full_screen(false);
+        return;
+    }
     // Alt and a letter presses the button whose caption marks that letter.
     if ((e->modifiers() & Qt::AltModifier) && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) {
         const QChar letter = QChar(e->key()).toLower();

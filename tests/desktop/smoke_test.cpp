@@ -72,6 +72,8 @@ int distinct_colours(const QImage& img) {
 class DesktopSmoke : public QObject {
     Q_OBJECT
 private slots:
+    // The cues load as with a sound card, whether or not this machine has one.
+    void initTestCase() { assume_audio_output(true); }
     void led_font_covers_the_texts();
     void colour_values_have_red_in_the_low_byte();
     void the_pause_paints_but_takes_no_input();
