@@ -1,5 +1,6 @@
 #include "runtime/money.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,6 +15,34 @@ float on_cents(float amount) {
 void add_money(float& meter, float amount) { meter = on_cents(meter + amount); }
 
 std::string money_text(float amount) {
+    // Amounts on the cent grid, as money always is, are written from their
+    // whole cents: the same digits as "%.2f" (100 * a float is exact in a
+    // double, and a value this close to a cent rounds to it), without the
+    // cost of the formatter on every money line. Anything else, a value
+    // halfway between two cents among them, goes through the formatter.
+    const double hundred = static_cast<double>(amount) * 100.0;
+    if (hundred > -1e15 && hundred < 1e15) {
+        const double whole = std::nearbyint(hundred);
+        if (std::fabs(hundred - whole) < 0.25) {
+            long long c = static_cast<long long>(whole);
+            const bool minus = c < 0;
+            if (minus) c = -c;
+            char digits[32];
+            int n = 0;
+            digits[n++] = static_cast<char>('0' + c % 10);
+            digits[n++] = static_cast<char>('0' + c / 10 % 10);
+            digits[n++] = '.';
+            c /= 100;
+            do {
+                digits[n++] = static_cast<char>('0' + c % 10);
+                c /= 10;
+            } while (c > 0);
+            if (minus) digits[n++] = '-';
+            std::string s(digits, static_cast<std::size_t>(n));
+            std::reverse(s.begin(), s.end());
+            return s;
+        }
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", static_cast<double>(amount));
     std::string s = buf;

@@ -32,6 +32,8 @@ void Sequencer::attach(Timer& t) {
 
 void Sequencer::detach(Timer& t) {
     std::erase(timers_, &t);
+    if (t.listed) std::erase(live_, &t);
+    t.listed = false;
     ++detaches_;
     t.seq = nullptr;
 }
@@ -39,15 +41,31 @@ void Sequencer::detach(Timer& t) {
 void Sequencer::schedule(Timer& t) {
     t.due = clock_.now_ms() + t.interval;
     t.order = ++order_;
+    if (!t.listed) {
+        t.listed = true;
+        live_.push_back(&t);
+    }
 }
 
 // The running timer whose tick is the earliest due, ties going to the one
 // scheduled first; one pass, as this runs for every tick delivered.
+//
+// Every way a timer starts running goes through schedule() (enable and
+// set_interval, or attach for one enabled at design time), so a running
+// timer is always listed; one that has stopped leaves the list here. The
+// pick is the least (due, order), which does not depend on the list's order.
 Timer* Sequencer::earliest() const {
     Timer* pick = nullptr;
-    for (Timer* t : timers_) {
-        if (!t->running()) continue;
+    for (std::size_t i = 0; i < live_.size();) {
+        Timer* t = live_[i];
+        if (!t->running()) {
+            t->listed = false;
+            live_[i] = live_.back();
+            live_.pop_back();
+            continue;
+        }
         if (!pick || t->due < pick->due || (t->due == pick->due && t->order < pick->order)) pick = t;
+        ++i;
     }
     return pick;
 }

@@ -36,6 +36,7 @@ struct Timer {
     std::int64_t due = 0;
     std::uint64_t order = 0;
     std::uint64_t generation = 0;  // bumped by every enable / set_interval
+    bool listed = false;           // in the sequencer's list of timers that may be running
 };
 
 // Where the time comes from: the virtual clock of tests and the driver, or
@@ -97,6 +98,10 @@ private:
 
     Clock& clock_;
     std::vector<Timer*> timers_;
+    // The timers scheduled since they last stopped running: the search for
+    // the next tick looks only at these (a handful) and drops those found
+    // stopped, instead of walking every timer of every screen each tick.
+    mutable std::vector<Timer*> live_;
     std::uint64_t order_ = 0;
     std::uint64_t detaches_ = 0;  // lets a delivery skip the search for a detached timer
     bool busy_ = false;
