@@ -16,18 +16,20 @@ namespace {
 
 constexpr std::uint32_t kYellow = rgb(255, 255, 0);
 
-// The buttons of the bottom row and their image families.
+// The buttons of the bottom row and their lit and dark images, spelt out:
+// the flash shows them every tick.
 struct Lamp {
     Widget* Board::*button;
-    const char* family;
+    const char* light;
+    const char* dark;
 };
 constexpr std::array<Lamp, 6> kBottomRow = {{
-    {&Board::stopfeature, "stoppic"},
-    {&Board::shotbutton, "shotspic"},
-    {&Board::featurebutton, "featurepic"},
-    {&Board::cashbutton, "cashpic"},
-    {&Board::collect, "collectpic"},
-    {&Board::exchangebutton, "exchangepic"},
+    {&Board::stopfeature, "stoppiclight", "stoppicdark"},
+    {&Board::shotbutton, "shotspiclight", "shotspicdark"},
+    {&Board::featurebutton, "featurepiclight", "featurepicdark"},
+    {&Board::cashbutton, "cashpiclight", "cashpicdark"},
+    {&Board::collect, "collectpiclight", "collectpicdark"},
+    {&Board::exchangebutton, "exchangepiclight", "exchangepicdark"},
 }};
 
 void all_dark(Board& b) {
@@ -36,7 +38,7 @@ void all_dark(Board& b) {
         b.cf[k]->show("arrow_dark");
         b.cs[k]->show("arrow_dark");
     }
-    for (const Lamp& l : kBottomRow) (b.*l.button)->show(std::string(l.family) + "dark");
+    for (const Lamp& l : kBottomRow) (b.*l.button)->show(l.dark);
     b.hibutton->show("hipicdark");
     b.lobutton->show("lopicdark");
     b.toplogo->show("title");
@@ -112,10 +114,10 @@ void board_butflash_tick(Game& g) {
     switch (b.button_flash_phase) {
     case 1:
         for (const Lamp& l : kBottomRow)
-            if (Widget* w = b.*l.button; w->enabled) w->show(std::string(l.family) + "light");
+            if (Widget* w = b.*l.button; w->enabled) w->show(l.light);
         break;
     case 2:
-        for (const Lamp& l : kBottomRow) (b.*l.button)->show(std::string(l.family) + "dark");
+        for (const Lamp& l : kBottomRow) (b.*l.button)->show(l.dark);
         break;
     default:
         break;

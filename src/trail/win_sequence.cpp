@@ -29,16 +29,21 @@ Chase chase_phase(int step) {
     return kTail[static_cast<std::size_t>(step - 29)];
 }
 
-// Each lamp of the chase by its image family ("startpic" + "light"/"dark").
-void light(Widget* w, const char* family, bool lit) {
-    w->show(std::string(family) + (lit ? "light" : "dark"));
-}
+// Each lamp of the chase by its lit and dark image.
+struct LampImages {
+    const char* light;
+    const char* dark;
+};
+constexpr LampImages kStartLamp{"startpiclight", "startpicdark"}, kCancelLamp{"cancelpiclight", "cancelpicdark"},
+    kHoldLamp{"holdpiclight", "holdpicdark"}, kStopperLamp{"stoppiclight", "stoppicdark"};
+
+void light(Widget* w, const LampImages& images, bool lit) { w->show(lit ? images.light : images.dark); }
 
 void chase(Cabinet& c, int step) {
-    auto start = [&](bool lit) { light(c.start, "startpic", lit); };
-    auto cancel = [&](bool lit) { light(c.cancelbutton, "cancelpic", lit); };
-    auto hold = [&](int r, bool lit) { light(c.hold[r], "holdpic", lit); };
-    auto stopper = [&](bool lit) { light(c.stopper, "stoppic", lit); };
+    auto start = [&](bool lit) { light(c.start, kStartLamp, lit); };
+    auto cancel = [&](bool lit) { light(c.cancelbutton, kCancelLamp, lit); };
+    auto hold = [&](int r, bool lit) { light(c.hold[r], kHoldLamp, lit); };
+    auto stopper = [&](bool lit) { light(c.stopper, kStopperLamp, lit); };
     switch (chase_phase(step)) {
     case Chase::A:
         start(true); cancel(true); hold(1, false); stopper(false);
