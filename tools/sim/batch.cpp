@@ -31,6 +31,9 @@ namespace {
 constexpr int kCoinsCents = 1000;             // a new game's credits
 constexpr std::int64_t kStuckMs = 30 * 60000;  // no play for this long: the player is stuck
 constexpr std::int64_t kGiveUpMs = 4 * 3600000;
+// A player the machine cannot empty leaves with the money after this many
+// plays of one game (a count of games must end).
+constexpr std::int64_t kLongestGame = 100000;
 
 int cents(float amount) { return static_cast<int>(std::lround(static_cast<double>(amount) * 100.0)); }
 
@@ -130,6 +133,10 @@ private:
     void stake_taken();
     void end_play();
     bool game_over() const;
+    // A play still runs: a spin, a payment, the board, an award.
+    bool in_play_sequence() const {
+        return !cab_->start->enabled || board_ || game_->state.win != 0.0f || game_->state.nudges != 0;
+    }
     void board_opened();
     void board_closed();
     void watch_draw(int n, int v);
@@ -175,6 +182,11 @@ private:
     bool pending_ = false;
     Move move_{Button::Start, 0};
     std::int64_t move_at_ = 0;
+    // what the player saw at the last look
+    unsigned seen_mask_ = ~0u;
+    Board* seen_board_ = nullptr;
+    float seen_credits_ = -1.0f;
+    std::string seen_led_;
     // the board visit under way
     Board* board_ = nullptr;
     bool took_cash_ = false, took_feature_ = false, took_shots_ = false, saving_ = false;
@@ -183,9 +195,7 @@ private:
 Results Table::run() {
     new_game();
     // The last play is played out: its prize counts.
-    while (!done() || (in_play_ && !game_over() && !(cab_->start->enabled && !board_ && game_->state.win == 0.0f &&
-                                                      game_->state.nudges == 0)))
-        step();
+    while (!done() || (in_play_ && !game_over() && in_play_sequence())) step();
     if (in_play_) end_play();
     fig_.machine_ms = clock_.now_ms();
     fig_.take_cents = take_cents() - start_take_;
@@ -206,6 +216,7 @@ void Table::new_game() {
     game_start_plays_ = fig_.plays;
     last_stake_ms_ = clock_.now_ms();
     pending_ = false;
+    seen_mask_ = ~0u;
     policy_->new_play();
     after_change();
 }
@@ -219,6 +230,7 @@ void Table::step() {
         if (move_at_ > clock_.now_ms()) g.advance_to(move_at_);
         pending_ = false;
         press(move_.button);
+        seen_mask_ = ~0u;  // look again after every press
     } else if (due != Sequencer::never) {
         g.advance_to(due);
     } else {
@@ -230,7 +242,9 @@ void Table::step() {
         g.answer(d->buttons == DialogButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok);
         after_change();
     }
-    if (game_over()) {
+    const bool walks_away = fig_.plays - game_start_plays_ >= kLongestGame && !in_play_sequence();
+    if (game_over() || walks_away) {
+        if (walks_away) ++res_.games_walked_away;
         ++fig_.games;
         ++res_.games_done;
         res_.game_plays += fig_.plays - game_start_plays_;
@@ -254,7 +268,16 @@ void Table::step() {
                                                   move_at_ = clock_.now_ms() + 2000;
         return;
     }
-    if (!pending_) {
+    // The player looks again when something a player notices changed, or
+    // while watching for a moment; otherwise there is nothing to decide.
+    const View& v = *view_;
+    const bool changed = v.armed_mask() != seen_mask_ || v.board() != seen_board_ ||
+                         g.state.credits != seen_credits_ || v.led() != seen_led_;
+    if (!pending_ && (changed || policy_->watching())) {
+        seen_mask_ = v.armed_mask();
+        seen_board_ = v.board();
+        seen_credits_ = g.state.credits;
+        if (v.led() != seen_led_) seen_led_ = v.led();
         if (auto m = policy_->next(*view_, dice_)) {
             pending_ = true;
             move_ = *m;
@@ -304,8 +327,7 @@ void Table::press(Button b) {
 void Table::after_change() {
     Game& g = *game_;
     view_->look();
-    Board* b = nullptr;
-    if (Screen* a = g.active(); a && a != cab_ && a->shown && a->name() == "feature") b = static_cast<Board*>(a);
+    Board* b = view_->board();
     if (b != board_) {
         if (board_) board_closed();
         board_ = b;

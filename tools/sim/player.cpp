@@ -15,39 +15,51 @@ bool shows(const std::string& text, std::string_view what) { return text.find(wh
 }  // namespace
 
 std::optional<Move> Player::next(const View& v, PlayerDice& dice) {
+    watching_ = false;
+    auto m = decide(v, dice);
+    // A choice that waited although a button asks for the player: keep watching.
+    if (!m && !watching_) watching_ = asked_;
+    return m;
+}
+
+std::optional<Move> Player::decide(const View& v, PlayerDice& dice) {
+    asked_ = false;
     if (v.message_open()) return std::nullopt;  // the table answers message boxes
 
     if (v.board_shown()) {
+        asked_ = true;
         if (v.armed(Button::Stop)) return board_stop(v, dice);
         if (v.armed(Button::Collect)) return Move{Button::Collect, reaction(dice, 300)};
         if (v.armed(Button::Hi) || v.armed(Button::Lo) || v.armed(Button::TakeCash) ||
             v.armed(Button::TakeFeature) || v.armed(Button::TakeShots))
             return board(v, dice);
+        asked_ = false;
         return std::nullopt;
     }
 
     // The reel skill stops reel 1 on hold 1, then reel 3 on hold 3: their
     // lamps flash the stop picture.
     for (int r : {1, 3})
-        if (v.armed(hold_button(r)) && v.hold_shows_stop(r)) return reel_skill(v, dice, r);
+        if (v.armed(hold_button(r)) && v.hold_shows_stop(r)) return asked_ = true, reel_skill(v, dice, r);
 
-    if (v.armed(Button::Stopper)) return stopper(v, dice);
+    if (v.armed(Button::Stopper)) return asked_ = true, stopper(v, dice);
 
     // Nudges on offer: the LED calls them and start waits.
     if (!v.armed(Button::Start) && v.armed(Button::Hold1) && shows(v.led(), "NUDGE") &&
         !shows(v.led(), "SKILL NUDGES") && !shows(v.led(), "RANDOM NUDGES"))
-        return nudge(v, dice);
+        return asked_ = true, nudge(v, dice);
 
     // Out of credits: the bank goes onto the credits, a pound a press, once
     // the machine has settled (start armed, or nothing left to wait for).
     if (v.credits_cents() == 0) {
+        asked_ = v.bank_cents() >= 100;
         if (v.bank_cents() >= 100 && v.armed(Button::Transfer) && v.now_ms() - transfer_at_ > 1000) {
             transfer_at_ = v.now_ms();
             return Move{Button::Transfer, reaction(dice, 400)};
         }
         return std::nullopt;  // out of money: the game is over
     }
-    if (v.armed(Button::Start)) return ready(v, dice);
+    if (v.armed(Button::Start)) return asked_ = true, ready(v, dice);
     return std::nullopt;  // a sequence runs; start comes back when it ends
 }
 

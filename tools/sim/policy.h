@@ -43,6 +43,13 @@ public:
     virtual std::optional<Move> next(const View& v, PlayerDice& dice) = 0;
     // The play is over and the player starts another: forget what it was.
     virtual void new_play() {}
+    // After no move: true while the player watches for a moment (a lamp, a
+    // face, a name), false when nothing is asked of the player until the
+    // buttons, the LED line or the money change.
+    bool watching() const { return watching_; }
+
+protected:
+    bool watching_ = false;
 };
 
 // The moves all sensible players share.
@@ -52,6 +59,9 @@ public:
     void new_play() override;
 
 protected:
+    std::optional<Move> decide(const View& v, PlayerDice& dice);
+    bool asked_ = false;  // a button waits for this player's choice
+
     // The choices a policy makes its own; each returns no move for "wait".
     // Holds offered and start armed: hold, or press start.
     virtual std::optional<Move> ready(const View& v, PlayerDice& dice);

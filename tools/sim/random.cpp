@@ -10,6 +10,7 @@ public:
     std::string_view name() const override { return "random"; }
 
     std::optional<Move> next(const View& v, PlayerDice& dice) override {
+        watching_ = false;
         if (v.message_open()) return std::nullopt;
         Button armed[kButtonCount];
         int n = 0;
@@ -19,7 +20,10 @@ public:
         // Out of credits with no bank to move the game is over; a press on
         // the transfer would only open the "no credits" box.
         const Button b = armed[dice.next(n)];
-        if (b == Button::Transfer && v.bank_cents() < 100) return std::nullopt;
+        if (b == Button::Transfer && v.bank_cents() < 100) {
+            watching_ = true;  // another moment, another button
+            return std::nullopt;
+        }
         return Move{b, 100 + dice.next(1900)};
     }
 };

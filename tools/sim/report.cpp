@@ -116,6 +116,9 @@ void print_report(std::ostream& out, const Results& r) {
         out << "  games played out         " << r.games_done << ", " << fixed(double(r.game_plays) / r.games_done, 1)
             << " plays and " << fixed(double(r.game_ms) / r.games_done / 60000.0, 1)
             << " minutes of machine time each on 10.00 of credits\n";
+        if (r.games_walked_away > 0)
+            out << "  games walked away from   " << r.games_walked_away
+                << " (the player still had money after 100000 plays)\n";
     }
     out << "  machine time             " << fixed(double(t.machine_ms) / 3600000.0, 1) << " hours, "
         << fixed(t.plays ? double(t.machine_ms) / t.plays / 1000.0 : 0, 2) << " s a play\n";

@@ -78,6 +78,7 @@ void Results::add(const Results& o) {
         if (!batches.emplace(k, b).second)
             throw std::runtime_error("batch " + std::to_string(k) + " is in two of the parts");
     games_done += o.games_done;
+    games_walked_away += o.games_walked_away;
     game_plays += o.game_plays;
     game_ms += o.game_ms;
     inserted_cents += o.inserted_cents;
@@ -121,6 +122,7 @@ void write_csv(std::ostream& out, const Results& r) {
     out << "run,batches," << p.batches << "\n";
     out << "run,curve_every," << p.curve_every << "\n";
     out << "games,done," << r.games_done << "," << r.game_plays << "," << r.game_ms << "\n";
+    out << "games,walked_away," << r.games_walked_away << "\n";
     out << "money,player," << r.inserted_cents << "," << r.left_cents << "\n";
     out << "plays,stuck," << r.stuck_plays << "\n";
     for (const auto& [k, b] : r.batches)
@@ -175,6 +177,8 @@ Results read_csv(std::istream& in, const std::string& file_name) {
             r.plan.batches = static_cast<int>(num(f, 2));
         } else if (sec == "run" && name == "curve_every") {
             r.plan.curve_every = static_cast<int>(num(f, 2));
+        } else if (sec == "games" && name == "walked_away") {
+            r.games_walked_away = num(f, 2);
         } else if (sec == "games") {
             r.games_done = num(f, 2), r.game_plays = num(f, 3), r.game_ms = num(f, 4);
         } else if (sec == "money") {
@@ -196,7 +200,8 @@ Results read_csv(std::istream& in, const std::string& file_name) {
             fail("unknown row \"" + sec + "\"");
         }
     }
-    if (!header || !have_policy || !have_count) fail("the file ends before the run is described");
+    if (!header) fail("not a scorvix-sim results file");
+    if (!have_policy || !have_count) fail("the file ends before the run is described");
     return r;
 }
 

@@ -50,7 +50,8 @@ struct CurvePoint {
 struct Results {
     RunPlan plan;
     std::map<int, BatchFigures> batches;  // by batch number
-    std::int64_t games_done = 0;          // games that ran out of money
+    std::int64_t games_done = 0;          // games that ran out of money (or were walked away from)
+    std::int64_t games_walked_away = 0;   // games a winning player left after very many plays
     std::int64_t game_plays = 0;          // their plays
     std::int64_t game_ms = 0;             // their machine time
     std::int64_t inserted_cents = 0;      // money the player put in

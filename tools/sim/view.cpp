@@ -28,48 +28,42 @@ int cents(float amount) { return static_cast<int>(on_cents(amount) * 100.0f + (a
 
 const char* button_name(Button b) { return kButtonNames[static_cast<int>(b)]; }
 
+View::View(Game& g, Cabinet& c) : g_(g), cab_(c) { look(); }
+
 void View::look() {
     // The board, when it is up, is the window in front; nothing else of the
     // machine opens over the cabinet while a policy plays.
-    board_ = nullptr;
+    Board* b = nullptr;
     Screen* a = g_.active();
-    if (a && a != &cab_ && a->shown && a->name() == "feature") board_ = static_cast<Board*>(a);
-    if (!challenge_seen && cab_.displayline->text.find("DONT HOLD") != std::string::npos) challenge_seen = true;
+    if (a && a != &cab_ && a->shown && a->name() == "feature") b = static_cast<Board*>(a);
+    if (b != board_ || !targets_[0].first) {
+        board_ = b;
+        Cabinet& c = cab_;
+        Widget* cabinet_buttons[] = {c.start, c.stopper, c.transfer, c.cancelbutton, c.hold[1], c.hold[2], c.hold[3]};
+        for (int i = 0; i < 7; ++i) targets_[i] = {&c, cabinet_buttons[i]};
+        for (int i = 7; i < kButtonCount; ++i) targets_[i] = {nullptr, nullptr};
+        if (b) {
+            Widget* board_buttons[] = {b->hibutton,   b->lobutton,  b->exchangebutton, b->featurebutton,
+                                       b->cashbutton, b->shotbutton, b->stopfeature,   b->collect};
+            for (int i = 7; i < kButtonCount; ++i) targets_[i] = {b, board_buttons[i - 7]};
+        }
+    }
+    armed_ = 0;
+    if (!g_.input_blocked())
+        for (int i = 0; i < (board_ ? kButtonCount : 7); ++i) {
+            const Widget& w = *targets_[i].second;
+            if (w.enabled && w.visible) armed_ |= 1u << i;
+        }
+    if (!cab_.shown) armed_ &= ~0x7Fu;
+    // The challenge types itself after the display's seven-space indent.
+    const std::string& led = cab_.displayline->text;
+    if (!challenge_seen && led.size() >= 16 && led.compare(7, 9, "DONT HOLD") == 0) challenge_seen = true;
 }
 
 std::pair<Screen*, Widget*> View::target(Button b) const {
-    if (!on_board(b)) {
-        if (!cab_.shown) return {nullptr, nullptr};
-        Cabinet& c = cab_;
-        switch (b) {
-        case Button::Start: return {&c, c.start};
-        case Button::Stopper: return {&c, c.stopper};
-        case Button::Transfer: return {&c, c.transfer};
-        case Button::Cancel: return {&c, c.cancelbutton};
-        case Button::Hold1: return {&c, c.hold[1]};
-        case Button::Hold2: return {&c, c.hold[2]};
-        case Button::Hold3: return {&c, c.hold[3]};
-        default: return {nullptr, nullptr};
-        }
-    }
-    if (!board_) return {nullptr, nullptr};
-    Board& f = *board_;
-    switch (b) {
-    case Button::Hi: return {&f, f.hibutton};
-    case Button::Lo: return {&f, f.lobutton};
-    case Button::Exchange: return {&f, f.exchangebutton};
-    case Button::TakeFeature: return {&f, f.featurebutton};
-    case Button::TakeCash: return {&f, f.cashbutton};
-    case Button::TakeShots: return {&f, f.shotbutton};
-    case Button::Stop: return {&f, f.stopfeature};
-    case Button::Collect: return {&f, f.collect};
-    default: return {nullptr, nullptr};
-    }
-}
-
-bool View::armed(Button b) const {
-    auto [s, w] = target(b);
-    return s && w->enabled && w->visible && !g_.input_blocked();
+    const auto& t = targets_[static_cast<int>(b)];
+    if (!t.first || !t.first->shown) return {nullptr, nullptr};
+    return t;
 }
 
 std::int64_t View::now_ms() const { return g_.seq.clock().now_ms(); }

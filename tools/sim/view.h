@@ -37,15 +37,19 @@ struct ReelWindow {
 
 class View {
 public:
-    View(Game& g, Cabinet& c) : g_(g), cab_(c) {}
+    View(Game& g, Cabinet& c);
 
-    // Called after every tick and input: which screens are up now.
+    // Called after every tick and input: which screens are up now and which
+    // buttons are armed.
     void look();
 
     // Whether a press on the button would be taken (armed, on a shown screen,
     // no message box open).
-    bool armed(Button b) const;
+    bool armed(Button b) const { return armed_ >> static_cast<int>(b) & 1u; }
+    // Every armed button, bit b for button b.
+    unsigned armed_mask() const { return armed_; }
     bool board_shown() const { return board_ != nullptr; }
+    Board* board() const { return board_; }  // for the measuring, never a policy
     bool message_open() const;
     // The player's watch: machine time in ms.
     std::int64_t now_ms() const;
@@ -83,6 +87,8 @@ private:
     Game& g_;
     Cabinet& cab_;
     Board* board_ = nullptr;
+    std::pair<Screen*, Widget*> targets_[kButtonCount]{};  // of the screens up now
+    unsigned armed_ = 0;  // bit b: button b is armed, as of the last look
 };
 
 }  // namespace scorvix::sim
