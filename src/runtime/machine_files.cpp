@@ -77,9 +77,9 @@ std::string refuse_negative_amounts(DatReader& r, const MachineState& t) {
     return {};
 }
 
-std::string load_game_dat(MachineState& m, const fs::path& dir) {
-    std::string bytes;
-    if (auto e = read_data_file(dir / "game.dat", bytes); !e.empty()) return e;
+}  // namespace
+
+std::string read_game_dat(MachineState& m, std::string_view bytes) {
     DatReader r("game.dat", bytes);
     MachineState t = m;  // only a fully read file changes the state
     r.single(t.money_in) && r.single(t.money_out) && r.single(t.last_win) &&
@@ -96,9 +96,7 @@ std::string load_game_dat(MachineState& m, const fs::path& dir) {
     return {};
 }
 
-std::string load_hscore_dat(MachineState& m, const fs::path& dir) {
-    std::string bytes;
-    if (auto e = read_data_file(dir / "hscore.dat", bytes); !e.empty()) return e;
+std::string read_hscore_dat(MachineState& m, std::string_view bytes) {
     DatReader r("hscore.dat", bytes);
     MachineState t = m;
     for (int i = 1; i <= 10 && !r.failed(); ++i) r.integer(t.hiscore_value[i]);
@@ -106,6 +104,20 @@ std::string load_hscore_dat(MachineState& m, const fs::path& dir) {
     if (r.failed()) return r.error();
     m = std::move(t);
     return {};
+}
+
+namespace {
+
+std::string load_game_dat(MachineState& m, const fs::path& dir) {
+    std::string bytes;
+    if (auto e = read_data_file(dir / "game.dat", bytes); !e.empty()) return e;
+    return read_game_dat(m, bytes);
+}
+
+std::string load_hscore_dat(MachineState& m, const fs::path& dir) {
+    std::string bytes;
+    if (auto e = read_data_file(dir / "hscore.dat", bytes); !e.empty()) return e;
+    return read_hscore_dat(m, bytes);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace scorvix {
 
@@ -20,6 +21,11 @@ std::string load_machine_state(MachineState& m, const std::filesystem::path& dir
                                LoadFailure* failure = nullptr);
 std::string save_machine_state(const MachineState& m, const std::filesystem::path& dir);
 std::string save_high_scores(const MachineState& m, const std::filesystem::path& dir);
+
+// The contents of a file already read, as start-up reads them; the state
+// changes only when the whole file is good.
+std::string read_game_dat(MachineState& m, std::string_view bytes);
+std::string read_hscore_dat(MachineState& m, std::string_view bytes);
 
 std::string game_dat_bytes(const MachineState& m);
 std::string hscore_dat_bytes(const MachineState& m);
