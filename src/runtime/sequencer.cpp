@@ -31,6 +31,7 @@ void Sequencer::attach(Timer& t) {
 }
 
 void Sequencer::detach(Timer& t) {
+    found_valid_ = false;
     std::erase(timers_, &t);
     if (t.listed) std::erase(live_, &t);
     t.listed = false;
@@ -41,6 +42,7 @@ void Sequencer::detach(Timer& t) {
 void Sequencer::schedule(Timer& t) {
     t.due = clock_.now_ms() + t.interval;
     t.order = ++order_;
+    found_valid_ = false;
     if (!t.listed) {
         t.listed = true;
         live_.push_back(&t);
@@ -55,6 +57,7 @@ void Sequencer::schedule(Timer& t) {
 // timer is always listed; one that has stopped leaves the list here. The
 // pick is the least (due, order), which does not depend on the list's order.
 Timer* Sequencer::earliest() const {
+    if (found_valid_ && (!found_ || found_->running())) return found_;
     Timer* pick = nullptr;
     for (std::size_t i = 0; i < live_.size();) {
         Timer* t = live_[i];
@@ -67,6 +70,8 @@ Timer* Sequencer::earliest() const {
         if (!pick || t->due < pick->due || (t->due == pick->due && t->order < pick->order)) pick = t;
         ++i;
     }
+    found_ = pick;
+    found_valid_ = true;
     return pick;
 }
 
@@ -84,6 +89,7 @@ bool Sequencer::deliver_one() {
 }
 
 void Sequencer::deliver(Timer& t) {
+    found_valid_ = false;
     const std::uint64_t gen = t.generation;
     const std::int64_t was_due = t.due;
     const std::uint64_t detaches = detaches_;
@@ -100,6 +106,7 @@ void Sequencer::deliver(Timer& t) {
         t.due = was_due + t.interval > after ? was_due + t.interval : after + t.interval;
         t.order = ++order_;
     }
+    found_valid_ = false;
 }
 
 void Sequencer::run_virtual(VirtualClock& vc, std::int64_t until, const std::function<bool()>& after_tick) {

@@ -102,6 +102,11 @@ private:
     // the next tick looks only at these (a handful) and drops those found
     // stopped, instead of walking every timer of every screen each tick.
     mutable std::vector<Timer*> live_;
+    // The last search's answer, kept until a timer is scheduled, delivered or
+    // detached (a timer stopped meanwhile is seen by running()): the step
+    // after a tick asks for the next due time, then for the timer itself.
+    mutable Timer* found_ = nullptr;
+    mutable bool found_valid_ = false;
     std::uint64_t order_ = 0;
     std::uint64_t detaches_ = 0;  // lets a delivery skip the search for a detached timer
     bool busy_ = false;
