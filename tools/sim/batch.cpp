@@ -4,6 +4,7 @@
 #include "sim/batch.h"
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -130,6 +131,7 @@ private:
     void step();
     void press(Button b);
     void after_change();
+    void note_money();
     void stake_taken();
     void end_play();
     bool game_over() const;
@@ -182,6 +184,12 @@ private:
     bool pending_ = false;
     Move move_{Button::Start, 0};
     std::int64_t move_at_ = 0;
+    // money moved tick by tick (two ticks due at one time may move it both ways)
+    float last_credits_ = 0.0f;
+    std::function<bool()> note_money_ = [this] {
+        note_money();
+        return true;
+    };
     // what the player saw at the last look
     unsigned seen_mask_ = ~0u;
     Board* seen_board_ = nullptr;
@@ -212,6 +220,7 @@ void Table::new_game() {
     if (const Dialog* d = g.dialog(); d && d->buttons == DialogButtons::YesNo) g.answer(DialogAnswer::Yes);
     res_.inserted_cents += kCoinsCents;
     last_bank_ = g.state.bank;
+    last_credits_ = g.state.credits;
     game_start_ms_ = clock_.now_ms();
     game_start_plays_ = fig_.plays;
     last_stake_ms_ = clock_.now_ms();
@@ -227,18 +236,19 @@ void Table::step() {
     Game& g = *game_;
     const std::int64_t due = g.seq.next_due();
     if (pending_ && move_at_ <= due) {
-        if (move_at_ > clock_.now_ms()) g.advance_to(move_at_);
+        if (move_at_ > clock_.now_ms()) g.advance_to(move_at_, note_money_);
         pending_ = false;
         press(move_.button);
         seen_mask_ = ~0u;  // look again after every press
     } else if (due != Sequencer::never) {
-        g.advance_to(due);
+        g.advance_to(due, note_money_);
     } else {
-        g.advance_to(clock_.now_ms() + 1000);  // nothing runs: the player's watch goes on
+        g.advance_to(clock_.now_ms() + 1000, note_money_);  // nothing runs: the player's watch goes on
     }
     after_change();
 
     if (const Dialog* d = g.dialog()) {  // a box the play opened: the player reads it and closes it
+        note_money();
         g.answer(d->buttons == DialogButtons::YesNo ? DialogAnswer::No : DialogAnswer::Ok);
         after_change();
     }
@@ -290,11 +300,14 @@ void Table::press(Button b) {
     Game& g = *game_;
     auto [screen, widget] = view_->target(b);
     if (!screen) return;
+    note_money();
     const int credits_before = cents(g.state.credits);
     const bool shuffling = cab_->bonus_timer->enabled;
     const int shock_face = board_ && g.state.award_name == "electricshock" ? board_->shock_step : 0;
     const int rung = board_ ? board_->ladder_pos : 0;
-    if (!g.press(*screen, *widget)) return;
+    const bool taken = g.press(*screen, *widget);
+    last_credits_ = g.state.credits;  // a stake is no repeat
+    if (!taken) return;
     switch (b) {
     case Button::Start:
         if (cents(g.state.credits) == credits_before - 25) stake_taken();
@@ -325,7 +338,6 @@ void Table::press(Button b) {
 // What changed since the last look: the board coming or going, money paid
 // onto the bank, the end of an extra-life rescue.
 void Table::after_change() {
-    Game& g = *game_;
     view_->look();
     Board* b = view_->board();
     if (b != board_) {
@@ -338,13 +350,25 @@ void Table::after_change() {
         if (saving && !saving_) count(kSavedByExtraLife);
         saving_ = saving;
     }
-    if (g.state.bank != last_bank_) {
-        const int paid = cents(g.state.bank) - cents(last_bank_);
+    note_money();
+}
+
+// Money onto the bank is paid; money off the credits outside a start press
+// is a repeat bought.
+void Table::note_money() {
+    const MachineState& m = game_->state;
+    if (m.bank != last_bank_) {
+        const int paid = cents(m.bank) - cents(last_bank_);
         if (paid > 0) {
             play_paid_ += paid;
             fig_.paid_cents += paid;
         }
-        last_bank_ = g.state.bank;
+        last_bank_ = m.bank;
+    }
+    if (m.credits != last_credits_) {
+        const int spent = cents(last_credits_) - cents(m.credits);
+        if (spent > 0) fig_.repeat_cents += spent;
+        last_credits_ = m.credits;
     }
 }
 

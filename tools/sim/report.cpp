@@ -75,10 +75,11 @@ Interval player_return(const Results& r) {
     Interval iv;
     std::vector<double> means;
     for (const auto& [k, b] : r.batches)
-        if (b.staked_cents > 0) means.push_back(100.0 * static_cast<double>(b.paid_cents) / b.staked_cents);
+        if (b.staked_cents > 0)
+            means.push_back(100.0 * static_cast<double>(b.paid_cents) / static_cast<double>(b.staked_cents + b.repeat_cents));
     iv.batches = static_cast<int>(means.size());
     const BatchFigures t = r.total();
-    iv.mean = pct(t.paid_cents, t.staked_cents);
+    iv.mean = pct(t.paid_cents, t.staked_cents + t.repeat_cents);
     if (means.size() < 2) {
         iv.low = iv.high = iv.mean;
         return iv;
@@ -105,6 +106,9 @@ void print_report(std::ostream& out, const Results& r) {
     out << "\n\n";
     out << "  plays                    " << t.plays << "\n";
     out << "  staked                   " << money(t.staked_cents) << "\n";
+    if (t.repeat_cents > 0)
+        out << "  jackpot repeats bought   " << money(t.repeat_cents)
+            << "   (taken off the credits; the machine's cash and money_in never see them)\n";
     out << "  paid onto the bank       " << money(t.paid_cents) << "\n";
     out << "  kept by the machine      " << money(t.take_cents)
         << (t.staked_cents == t.paid_cents + t.take_cents ? "   (staked = paid + kept, to the cent)"

@@ -109,13 +109,14 @@ BatchFigures Results::total() const {
         t.paid_cents += b.paid_cents;
         t.take_cents += b.take_cents;
         t.machine_ms += b.machine_ms;
+        t.repeat_cents += b.repeat_cents;
     }
     return t;
 }
 
 void write_csv(std::ostream& out, const Results& r) {
     const RunPlan& p = r.plan;
-    out << "section,name,a,b,c,d,e,f\n";
+    out << "section,name,a,b,c,d,e,f,g\n";
     out << "run,policy," << field(p.policy) << "\n";
     out << "run,seed," << p.seed << "\n";
     out << "run,count," << (p.by_games ? "games" : "plays") << "," << p.target << "\n";
@@ -127,7 +128,7 @@ void write_csv(std::ostream& out, const Results& r) {
     out << "plays,stuck," << r.stuck_plays << "\n";
     for (const auto& [k, b] : r.batches)
         out << "batch," << k << "," << b.plays << "," << b.games << "," << b.staked_cents << "," << b.paid_cents << ","
-            << b.take_cents << "," << b.machine_ms << "\n";
+            << b.take_cents << "," << b.machine_ms << "," << b.repeat_cents << "\n";
     for (const auto& [k, t] : r.events)
         out << "event," << field(k) << "," << t.count << "," << t.plays << "," << t.paid_cents << "\n";
     for (const auto& [cents, n] : r.prizes) out << "prize," << cents << "," << n << "\n";
@@ -186,7 +187,7 @@ Results read_csv(std::istream& in, const std::string& file_name) {
         } else if (sec == "plays") {
             r.stuck_plays = num(f, 2);
         } else if (sec == "batch") {
-            BatchFigures b{num(f, 2), num(f, 3), num(f, 4), num(f, 5), num(f, 6), num(f, 7)};
+            BatchFigures b{num(f, 2), num(f, 3), num(f, 4), num(f, 5), num(f, 6), num(f, 7), num(f, 8)};
             if (!r.batches.emplace(static_cast<int>(num(f, 1)), b).second) fail("batch " + name + " twice");
         } else if (sec == "event") {
             r.events[name] = Tally{num(f, 2), num(f, 3), num(f, 4)};

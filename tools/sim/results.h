@@ -36,6 +36,9 @@ struct Tally {
 
 struct BatchFigures {
     std::int64_t plays = 0, games = 0, staked_cents = 0, paid_cents = 0, take_cents = 0, machine_ms = 0;
+    // Repeat chances bought (a jackpot repeat costs 0.25 of credits, which
+    // the machine's cash and money_in never see).
+    std::int64_t repeat_cents = 0;
     bool operator==(const BatchFigures&) const = default;
 };
 

@@ -2,7 +2,11 @@
 // nudges where the reel guide shows they complete a paying line, stops the
 // lamp games when the lamps show the best a player could catch, and on the
 // feature board gambles only on good odds and stops the bonus shock on a
-// good face.
+// good face. A hand takes kReaction to answer what the eye sees, so what
+// changes faster at random (the bonus names, the shock's faces, the
+// stopper's jumps) cannot be picked; what runs in a fixed order (the trail
+// runner, the nudge count, the repeat flip, reel 3 of the reel skill, the
+// favoured shock's faces) is timed a step ahead, as a practised player does.
 #include <algorithm>
 #include <array>
 
@@ -15,6 +19,7 @@ namespace scorvix::sim {
 namespace {
 
 constexpr int kLookAtHoldsMs = 800;  // one flash of the hold lamps
+constexpr int kReaction = 200;       // from seeing to pressing
 constexpr int kPatienceMs = 4000;    // how long a player waits for a good moment
 
 bool shows(const std::string& text, std::string_view what) { return text.find(what) != std::string::npos; }
@@ -55,22 +60,36 @@ protected:
     std::optional<Move> stopper(const View& v, PlayerDice& dice) override {
         const std::int64_t waited = since(v, stopper_at_);
         const std::string& led = v.led();
-        const bool good = shows(led, "SUPER BOOST") || led.starts_with("YES") || v.trail_top() == 9 ||
-                          (shows(led, "NUDGES") && v.nudge_lamps() == 4);
-        const bool worth_waiting = shows(led, "*") || shows(led, "REPEAT CHANCE") || shows(led, "NUDGES");
-        if (good || !worth_waiting || waited > kPatienceMs) {
+        const bool led_moved = led != stopper_led_ && !stopper_led_.empty();
+        stopper_led_ = led;
+        auto press = [&](int after) {
             stopper_at_ = -1;
-            return Move{Button::Stopper, good ? 0 : 200 + dice.next(100)};
-        }
+            stopper_led_.clear();
+            return Move{Button::Stopper, after + dice.next(40)};
+        };
+        // the repeat flip alternates every 100 ms: YES again two flips on
+        if (shows(led, "REPEAT CHANCE")) return led.starts_with("YES") || waited > kPatienceMs ? std::optional(press(250)) : std::nullopt;
+        // the skill nudge count steps 1, 2, 3, 4 every 120 ms: 4 comes next
+        if (shows(led, "SKILL NUDGES")) return v.nudge_lamps() == 3 || waited > kPatienceMs ? std::optional(press(180)) : std::nullopt;
+        // names or counts changing at random faster than a hand: no choice
+        if (led_moved || shows(led, "RANDOM NUDGES") || shows(led, "STOPPER")) return press(kReaction);
+        // the trail's lamp games: square 9 while it stands, or a step ahead
+        // of the runner that climbs one square every 220 ms
+        const int top = v.trail_top();
+        if (top == 9) return press(kReaction);
+        if (top == 8 && !v.trail_lit(7)) return press(300);
+        if (waited > kPatienceMs || !shows(led, "*")) return press(kReaction);
         return std::nullopt;
     }
 
     std::optional<Move> reel_skill(const View& v, PlayerDice& dice, int reel) override {
-        if (reel == 1) return Move{Button::Hold1, 200 + dice.next(100)};
-        const bool match = v.reel(3).stop != 0 && v.reel(3).line_symbol == v.reel(1).line_symbol;
-        if (match || since(v, skill_at_) > kPatienceMs) {
+        if (reel == 1) return Move{Button::Hold1, kReaction + dice.next(100)};
+        // reel 3 steps one stop down every 200 ms: press as the match comes
+        const ReelWindow r3 = v.reel(3);
+        const bool match_next = r3.stop != 0 && reel_stop(stop_below(r3.stop, 1)).symbol == v.reel(1).line_symbol;
+        if (match_next || since(v, skill_at_) > kPatienceMs) {
             skill_at_ = -1;
-            return Move{Button::Hold3, 0};
+            return Move{Button::Hold3, match_next ? 250 : kReaction};
         }
         return std::nullopt;
     }
@@ -112,15 +131,27 @@ protected:
     std::optional<Move> board_stop(const View& v, PlayerDice& dice) override {
         const std::int64_t waited = since(v, stop_at_);
         const int face = v.shock_face();
-        bool good;
-        if (face != 0)  // the bonus shock: no-lose or an extra life, never game over
-            good = face == 5 || (face == 2 && !v.extra_life_lit()) || (face != 6 && waited > 1500);
-        else  // fast cash and the shots: the light high on the cash ladder
-            good = v.cash_rung_lit(7) || v.cash_rung_lit(8) || v.cash_rung_lit(9) || v.cash_rung_lit(10);
-        if (good || (face != 6 && waited > kPatienceMs)) {
+        auto press = [&](int after) {
             stop_at_ = -1;
-            return Move{Button::Stop, good ? 0 : 100 + dice.next(100)};
+            last_face_ = 0;
+            return Move{Button::Stop, after + dice.next(40)};
+        };
+        if (face != 0) {
+            // the favoured game's faces come 1, 2, 3, 4, 5 every 500 ms: NO LOSE
+            // follows 4; the ordinary faces change at random every 80 ms
+            if (last_face_ == 0) {  // one more look tells the two apart
+                last_face_ = face;
+                return std::nullopt;
+            }
+            const bool in_order = face == last_face_ % 5 + 1;
+            last_face_ = face;
+            if (in_order) return face == 4 || waited > kPatienceMs ? std::optional(press(600)) : std::nullopt;
+            return press(kReaction);
         }
+        // fast cash and the shots: the light high on the cash ladder
+        if (v.cash_rung_lit(7) || v.cash_rung_lit(8) || v.cash_rung_lit(9) || v.cash_rung_lit(10) ||
+            waited > kPatienceMs)
+            return press(kReaction);
         return std::nullopt;
     }
 
@@ -143,7 +174,8 @@ private:
     std::array<bool, 4> held_{};
     bool holds_seen_ = false;
     int nudges_ = 0;
-    std::string last_led_;
+    std::string last_led_, stopper_led_;
+    int last_face_ = 0;
     std::int64_t ready_at_ = -1, stopper_at_ = -1, skill_at_ = -1, stop_at_ = -1;
 };
 

@@ -35,7 +35,7 @@ void View::look() {
     // machine opens over the cabinet while a policy plays.
     Board* b = nullptr;
     Screen* a = g_.active();
-    if (a && a != &cab_ && a->shown && a->name() == "feature") b = static_cast<Board*>(a);
+    if (a && a != &cab_ && a->shown && (a == board_ || a->name() == "feature")) b = static_cast<Board*>(a);
     if (b != board_ || !targets_[0].first) {
         board_ = b;
         Cabinet& c = cab_;

@@ -87,7 +87,7 @@ TEST(Simulator, AFewThousandPlaysKeepEveryCent) {
         EXPECT_EQ(b.staked_cents, b.paid_cents + b.take_cents);
     }
     // the player's own purse: in at the start of each game, out at its end
-    EXPECT_EQ(r.inserted_cents - r.left_cents, t.staked_cents - t.paid_cents);
+    EXPECT_EQ(r.inserted_cents - r.left_cents, t.staked_cents + t.repeat_cents - t.paid_cents);
     // every play has its prize, the prizes add up to what was paid
     std::int64_t plays = 0, paid = 0;
     for (const auto& [cents, n] : r.prizes) plays += n, paid += cents * n;
