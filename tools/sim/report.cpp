@@ -183,12 +183,12 @@ void write_summary_csv(std::ostream& out, const Results& r) {
 
 void write_chart_svg(std::ostream& out, const Results& r) {
     const std::vector<Point> pts = curve_points(r);
-    const double W = 800, H = 420, L = 70, R = 20, T = 50, B = 60;
+    const double W = 800, H = 500, L = 70, R = 20, T = 50, B = 140;
     const double pw = W - L - R, ph = H - T - B;
     double lo = 60, hi = 100;
     for (const Point& q : pts) lo = std::min({lo, q.payout, q.ret}), hi = std::max({hi, q.payout, q.ret});
-    lo = std::floor(lo / 10) * 10;
-    hi = std::ceil(hi / 10) * 10;
+    lo = std::floor((lo - 3) / 10) * 10;
+    hi = std::ceil((hi + 3) / 10) * 10;
     const double xmax = pts.empty() ? 1 : static_cast<double>(pts.back().plays);
     auto X = [&](double plays) { return L + pw * plays / xmax; };
     auto Y = [&](double v) { return T + ph * (hi - v) / (hi - lo); };
@@ -211,7 +211,7 @@ void write_chart_svg(std::ostream& out, const Results& r) {
         out << "<text x=\"" << X(plays) << "\" y=\"" << T + ph + 20 << "\" fill=\"#b0b8c0\" text-anchor=\"middle\">"
             << static_cast<std::int64_t>(plays) << "</text>\n";
     }
-    out << "<text x=\"" << L + pw / 2 << "\" y=\"" << H - 14
+    out << "<text x=\"" << L + pw / 2 << "\" y=\"" << T + ph + 42
         << "\" fill=\"#b0b8c0\" text-anchor=\"middle\">plays on each machine</text>\n";
     // the 80 % the stake split is designed to pay back
     out << "<line x1=\"" << L << "\" x2=\"" << L + pw << "\" y1=\"" << Y(80) << "\" y2=\"" << Y(80)
@@ -225,7 +225,7 @@ void write_chart_svg(std::ostream& out, const Results& r) {
     };
     line([](const Point& q) { return q.payout; }, "#ff8c3f");
     line([](const Point& q) { return q.ret; }, "#3fa7ff");
-    const double ky = T + 14;
+    const double ky = T + ph + 70;  // the key, under the plot
     out << "<line x1=\"" << L + 10 << "\" x2=\"" << L + 40 << "\" y1=\"" << ky << "\" y2=\"" << ky
         << "\" stroke=\"#ff8c3f\" stroke-width=\"2\"/><text x=\"" << L + 46 << "\" y=\"" << ky + 4
         << "\" fill=\"#f0f0f0\">the machine's payout_percent (mean of the machines)</text>\n";
