@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "runtime/recorder.h"
+
 
 namespace scorvix {
 
@@ -104,8 +106,9 @@ void Game::cue(std::string_view file) {
 
 int Game::draw(int n) {
     if (n < 1) return 1;
-    int v = ports.random.draw(n);
-    return std::clamp(v, 1, n);
+    int v = std::clamp(ports.random.draw(n), 1, n);
+    if (recorder) recorder->drew(v);
+    return v;
 }
 
 void Game::message(Dialog d) { dialogs_.push_back(std::move(d)); }
@@ -120,59 +123,98 @@ void Game::collect() {
     if (!seq.busy()) unloaded_.clear();
 }
 
-bool Game::press(Screen& s, Widget& w) {
+// On the desktop's real clock an input comes after every tick due by its
+// time, as it does on a virtual clock (and so in a recorded game's replay).
+void Game::catch_up() {
     collect();
+    if (virtual_clock_ || seq.busy()) return;
+    while (!exited_ && seq.deliver_one()) {
+    }
+    collect();
+}
+
+// Each input is taken down, when a game is recorded, in the driver's words
+// with the time it came at (a pause in its handler moves the clock on).
+void Game::note(std::int64_t at, const std::string& line) {
+    if (recorder) recorder->input(line, at);
+}
+
+bool Game::press(Screen& s, Widget& w) {
+    catch_up();
     if (input_blocked() || !s.shown || !w.visible || !w.enabled || !w.on_press) return false;
+    const std::int64_t at = seq.clock().now_ms();
     w.on_press();
+    note(at, "press " + s.name() + "." + w.name);
     return true;
 }
 
 bool Game::release(Screen& s, Widget& w) {
-    collect();
+    catch_up();
     if (input_blocked() || !s.shown || !w.visible || !w.enabled || !w.on_release) return false;
+    const std::int64_t at = seq.clock().now_ms();
     w.on_release();
+    note(at, "release " + s.name() + "." + w.name);
     return true;
 }
 
 bool Game::pick_menu(Screen& s, std::string_view entry) {
-    collect();
+    catch_up();
     if (input_blocked()) return false;
     MenuEntry* e = s.menu_entry(entry);
     if (!e || !e->on_pick) return false;
+    const std::int64_t at = seq.clock().now_ms();
+    const std::string line = "menu " + e->name;
+    const bool shown = s.shown;
     e->on_pick();
+    if (shown) note(at, line);
     return true;
 }
 
 void Game::window_activated(Screen& s) {
-    collect();
+    catch_up();
     if (exited_) return;
+    const bool change = s.shown && active_ != &s;
+    const std::int64_t at = seq.clock().now_ms();
+    const std::string line = "activate " + s.name();
     activate(s);
+    if (change) note(at, line);
 }
 
 void Game::request_close(Screen& s) {
-    collect();
+    catch_up();
     if (input_blocked()) return;
+    const bool shown = s.shown;
+    const std::int64_t at = seq.clock().now_ms();
+    const std::string line = "close " + s.name();
     s.close_requested();
+    if (shown) note(at, line);
 }
 
 void Game::key(Screen& s, int code) {
-    collect();
+    catch_up();
     if (input_blocked()) return;
+    const bool shown = s.shown;
+    const std::int64_t at = seq.clock().now_ms();
+    const std::string line = "key " + s.name() + " " + std::to_string(code);
     s.key_pressed(code);
+    if (shown) note(at, line);
 }
 
 void Game::answer(DialogAnswer a) {
-    collect();
+    catch_up();
     if (dialogs_.empty()) return;
     Dialog d = std::move(dialogs_.front());
     dialogs_.erase(dialogs_.begin());
+    const std::int64_t at = seq.clock().now_ms();
     if (d.on_answer) d.on_answer(a);
+    note(at, std::string("answer ") + (a == DialogAnswer::Yes ? "yes" : a == DialogAnswer::No ? "no" : "ok"));
 }
 
 bool Game::type(Screen& s, Widget& w, std::string_view text) {
-    collect();
+    catch_up();
     if (input_blocked() || !s.shown || w.kind != WidgetKind::TextBox || !w.visible || !w.enabled) return false;
     w.set_text(text);
+    note(seq.clock().now_ms(), "type " + s.name() + "." + w.name + " " + script_value(std::string(text), true));
     return true;
 }
 

@@ -19,6 +19,8 @@
 
 namespace scorvix {
 
+class Recorder;
+
 struct Ports {
     Clock& clock;
     Random& random;
@@ -46,6 +48,8 @@ public:
     // that finds one missing or broken; empty when the front end has none.
     std::filesystem::path defaults_dir;
     bool start_failed = false;  // a data file could not be read
+    // Takes down every input and draw while a game is recorded (recorder.h).
+    Recorder* recorder = nullptr;
 
     // The program's entry: the splash loads, which loads the cabinet.
     void start_up();
@@ -104,6 +108,8 @@ public:
 
 private:
     void collect();
+    void catch_up();
+    void note(std::int64_t at, const std::string& line);
 
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;
     std::vector<std::string> load_order_;
