@@ -11,17 +11,26 @@
 
 namespace scorvix::desktop {
 
-QtClock::QtClock() : start_(std::chrono::steady_clock::now()) {}
+QtClock::QtClock()
+    : start_(std::chrono::steady_clock::now()), start_time_of_day_ms_(QTime::currentTime().msecsSinceStartOfDay()) {}
 
-std::int64_t QtClock::now_ms() {
+std::int64_t QtClock::real_ms() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
+}
+
+std::int64_t QtClock::now_ms() { return ticking_ ? tick_due_ + (real_ms() - tick_real_) : real_ms(); }
+
+void QtClock::tick_starts(std::int64_t due_ms) {
+    ticking_ = true;
+    tick_due_ = due_ms;
+    tick_real_ = real_ms();
 }
 
 std::int64_t QtClock::now_ns() const {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::int64_t QtClock::time_of_day_ms() { return QTime::currentTime().msecsSinceStartOfDay(); }
+std::int64_t QtClock::time_of_day_ms() { return (start_time_of_day_ms_ + now_ms()) % 86400000; }
 
 void QtClock::block_ms(std::int64_t ms) {
     if (ms <= 0) return;
@@ -36,6 +45,8 @@ void QtClock::block_ms(std::int64_t ms) {
         wake.start(static_cast<int>(left));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+    // A pause in a tick lasts exactly its length on the tick's clock.
+    if (ticking_) tick_real_ += now_ms() - until;
 }
 
 StdRandom::StdRandom() {

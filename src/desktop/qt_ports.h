@@ -29,9 +29,20 @@ public:
     void block_ms(std::int64_t ms) override;
     // Called just before blocking, so the windows show what the handler set.
     std::function<void()> before_block;
+    // During a tick the clock reads the tick's due time plus the time since
+    // the tick began (a pause in its handler counts exactly its length).
+    void tick_starts(std::int64_t due_ms) override;
+    void tick_ends() override { ticking_ = false; }
 
 private:
+    std::int64_t real_ms() const;
     std::chrono::steady_clock::time_point start_;
+    // The time of day at the clock's start: the time of day moves on with
+    // the clock itself, as on the driver's virtual clock.
+    std::int64_t start_time_of_day_ms_ = 0;
+    bool ticking_ = false;
+    std::int64_t tick_due_ = 0;   // the delivered tick's due time
+    std::int64_t tick_real_ = 0;  // the real time it began at
 };
 
 class StdRandom : public Random {
