@@ -220,6 +220,7 @@ void Desktop::sync() {
             if (!s->shown) continue;  // a window is made when the screen is first shown
             it = windows_.emplace(s->name(), std::make_unique<ScreenWindow>(*this, *s)).first;
             place(*it->second, *s);
+            emit window_made(it->second.get());
         }
         ScreenWindow& w = *it->second;
         w.refresh();

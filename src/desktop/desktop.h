@@ -63,6 +63,9 @@ public:
 
     // Called by a window after it painted its first frame.
     void frame_painted();
+    // A part of the front end changed the game outside an input (a recording
+    // started with a new game): the windows catch up.
+    void core_changed() { after_core_call(); }
 
     // The desktop's own preferences, kept in its settings; each change is
     // saved and takes effect at once.
@@ -83,6 +86,7 @@ public:
 signals:
     void first_frame();  // the first frame of the first window is on screen
     void exited();       // the core has ended the program
+    void window_made(scorvix::desktop::ScreenWindow* w);  // a screen's window, just made
 
 private:
     void after_core_call();

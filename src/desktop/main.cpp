@@ -9,6 +9,7 @@
 #include "desktop/command_line.h"
 #include "desktop/desktop.h"
 #include "desktop/folders.h"
+#include "desktop/recording.h"
 
 int main(int argc, char** argv) {
     if (const auto rc = scorvix::desktop::answer_command_line(argc, argv)) return *rc;
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write the tick log\n");
     const QPixmap icon = desktop.images().base(QStringLiteral("icon"));
     if (!icon.isNull()) QApplication::setWindowIcon(QIcon(icon));
+    scorvix::desktop::GameRecording recording(desktop);  // "Record Game…" on the Game menu
     desktop.start();
     const int rc = app.exec();
     return desktop.game().start_failed ? 1 : rc;
