@@ -96,7 +96,7 @@ void GameRecording::stop_picked() {
 
 QString GameRecording::start(const QString& file) {
     if (recording()) return QStringLiteral("A game is being recorded already.");
-    auto rec = std::make_unique<Recorder>(d_.game());
+    auto rec = std::make_unique<GameRecorder>(d_.game());
     const std::string why = rec->start();
     if (!why.empty()) return QString::fromStdString(why);
     rec_ = std::move(rec);

@@ -10,7 +10,7 @@
 class QAction;
 
 namespace scorvix {
-class Recorder;
+class GameRecorder;
 }
 
 namespace scorvix::desktop {
@@ -40,7 +40,7 @@ private:
     QString ask_for_file(const QString& suggestion);
 
     Desktop& d_;
-    std::unique_ptr<Recorder> rec_;
+    std::unique_ptr<GameRecorder> rec_;
     QString file_;
     QPointer<QAction> record_;
     QPointer<QAction> stop_;

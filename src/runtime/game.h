@@ -19,7 +19,7 @@
 
 namespace scorvix {
 
-class Recorder;
+class GameRecorder;
 
 struct Ports {
     Clock& clock;
@@ -49,7 +49,7 @@ public:
     std::filesystem::path defaults_dir;
     bool start_failed = false;  // a data file could not be read
     // Takes down every input and draw while a game is recorded (recorder.h).
-    Recorder* recorder = nullptr;
+    GameRecorder* recorder = nullptr;
 
     // The program's entry: the splash loads, which loads the cabinet.
     void start_up();

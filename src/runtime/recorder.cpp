@@ -22,15 +22,15 @@ bool writable_text(const std::string& v) { return v.find('"') == std::string::np
 
 std::string script_value(const std::string& v, bool text) { return text ? "\"" + v + "\"" : v; }
 
-Recorder::Recorder(Game& g) : g_(g) { g_.recorder = this; }
+GameRecorder::GameRecorder(Game& g) : g_(g) { g_.recorder = this; }
 
-Recorder::~Recorder() {
+GameRecorder::~GameRecorder() {
     if (g_.recorder == this) g_.recorder = nullptr;
 }
 
-std::int64_t Recorder::now() const { return g_.seq.clock().now_ms(); }
+std::int64_t GameRecorder::now() const { return g_.seq.clock().now_ms(); }
 
-void Recorder::flush_draws() {
+void GameRecorder::flush_draws() {
     if (draws_.empty()) return;
     std::string line = "draw";
     for (int d : draws_) line += " " + std::to_string(d);
@@ -40,18 +40,18 @@ void Recorder::flush_draws() {
 
 // The draws made since the last line are queued before the wait: the ticks
 // on the way make the first of them, the input that follows the rest.
-void Recorder::wait_until(std::int64_t at_ms) {
+void GameRecorder::wait_until(std::int64_t at_ms) {
     flush_draws();
     const std::int64_t at = virtual0_ + (at_ms - start_ms_);
     if (at > written_ms_) lines_.push_back("wait " + std::to_string(at - written_ms_));
     written_ms_ = std::max(written_ms_, at);
 }
 
-void Recorder::drew(int value) {
+void GameRecorder::drew(int value) {
     if (recording_) draws_.push_back(value);
 }
 
-void Recorder::input(const std::string& line, std::int64_t at_ms) {
+void GameRecorder::input(const std::string& line, std::int64_t at_ms) {
     if (!recording_) return;
     wait_until(at_ms);
     lines_.push_back(line);
@@ -59,7 +59,7 @@ void Recorder::input(const std::string& line, std::int64_t at_ms) {
     written_ms_ = std::max(written_ms_, virtual0_ + (now() - start_ms_));
 }
 
-std::string Recorder::start() {
+std::string GameRecorder::start() {
     Screen* main = g_.main_window();
     if (!main || !main->shown || g_.exited()) return "The game is not on screen yet.";
     if (g_.input_blocked()) return "Answer the open message first.";
@@ -94,7 +94,7 @@ std::string Recorder::start() {
 }
 
 // The state of this machine, set on a driver that has just started.
-void Recorder::header() {
+void GameRecorder::header() {
     auto& l = lines_;
     l.push_back("# A game recorded on the Scorvix desktop; replay it with scorvix-script.");
     l.push_back("# The machine as it stood: accounts, options, reels, high scores and the");
@@ -118,7 +118,7 @@ void Recorder::header() {
 
 // Every running timer of the cabinet starts its count afresh, here and in
 // the replay, so that both tick in step from the first moment.
-void Recorder::pin_timers(Screen& main) {
+void GameRecorder::pin_timers(Screen& main) {
     flush_draws();
     lines_.push_back("# every running timer counts afresh from here");
     for (const auto& t : main.timers()) {
@@ -130,7 +130,7 @@ void Recorder::pin_timers(Screen& main) {
     }
 }
 
-void Recorder::expectations(std::vector<std::string>& out) const {
+void GameRecorder::expectations(std::vector<std::string>& out) const {
     out.push_back("# the state the game had when the recording stopped");
     for (const auto& [name, f] : g_.fields) {
         const std::string v = f.get();
@@ -147,7 +147,7 @@ void Recorder::expectations(std::vector<std::string>& out) const {
     out.push_back(std::string("expect exited ") + (g_.exited() ? "true" : "false"));
 }
 
-std::string Recorder::stop() {
+std::string GameRecorder::stop() {
     if (!recording_) return {};
     g_.deliver_due_ticks();  // every tick due by now, as the replay's last wait does
     wait_until(now());

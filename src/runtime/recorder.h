@@ -20,12 +20,12 @@ namespace scorvix {
 class Game;
 class Screen;
 
-class Recorder {
+class GameRecorder {
 public:
-    explicit Recorder(Game& g);  // hooks itself into the game
-    ~Recorder();
-    Recorder(const Recorder&) = delete;
-    Recorder& operator=(const Recorder&) = delete;
+    explicit GameRecorder(Game& g);  // hooks itself into the game
+    ~GameRecorder();
+    GameRecorder(const GameRecorder&) = delete;
+    GameRecorder& operator=(const GameRecorder&) = delete;
 
     // Starts a recording and, with it, a new game (without the "New"
     // question: the meters are emptied first). Refused, with the reason,

@@ -87,7 +87,7 @@ TEST_F(Recording, ReplaysToTheSameState) {
         m().money_out = k.money_out;
         update_payout_percent(m());
 
-        Recorder rec(*game);
+        GameRecorder rec(*game);
         ASSERT_EQ(rec.start(), "");
         EXPECT_EQ(m().credits, 10.0f);
         play(k.seed, k.steps);
@@ -107,7 +107,7 @@ TEST_F(Recording, ReplaysToTheSameState) {
 // The replay checks what it claims: a replay on a machine whose accounts
 // differ from the recorded one's does not pass.
 TEST_F(Recording, AReplayThatGoesOtherwiseFails) {
-    Recorder rec(*game);
+    GameRecorder rec(*game);
     ASSERT_EQ(rec.start(), "");
     play(21, 300);
     std::string script = rec.stop();
@@ -128,7 +128,7 @@ TEST_F(Recording, RefusedWhileAMessageWaits) {
     m().bank = 0.5f;
     pick("insertcoinmenu");  // "no credits to insert"
     ASSERT_NE(game->dialog(), nullptr);
-    Recorder rec(*game);
+    GameRecorder rec(*game);
     EXPECT_NE(rec.start(), "");
     EXPECT_FALSE(rec.recording());
     EXPECT_EQ(m().credits, 3.5f);
