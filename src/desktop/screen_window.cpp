@@ -290,7 +290,8 @@ bool ScreenCanvas::event(QEvent* e) {
         if (const KeyButton* b = d_.prefs().keys.binding_of(screen_->name(), w->name))
             tip = QStringLiteral("%1 (key: %2)").arg(QString::fromLatin1(b->label), key_name(d_.prefs().keys.key_of(b->id)));
         else if (const char* back = back_button(screen_->name()); back && w->name == back)
-            tip = QStringLiteral("Back (key: Esc)");
+            tip = QStringLiteral("%1 (key: Esc)")
+                      .arg(w->kind == WidgetKind::Button ? qs(w->text).remove('&') : QStringLiteral("Back"));
     }
     if (tip.isEmpty()) {
         QToolTip::hideText();
@@ -560,7 +561,8 @@ void ScreenWindow::keyReleaseEvent(QKeyEvent* e) {
 void ScreenWindow::keyPressEvent(QKeyEvent* e) {
     if (!screen_) return;
     if (game_key(e, true)) return;
-    if (e->key() == Qt::Key_Escape && screen_->main_window && isFullScreen()) {
+    // (Not a held Escape that closed a side screen and now repeats here.)
+    if (e->key() == Qt::Key_Escape && !e->isAutoRepeat() && screen_->main_window && isFullScreen()) {
         d_.set_full_screen(false);
         return;
     }
