@@ -1,5 +1,7 @@
 #include "sim/report.h"
 
+#include "sim/events.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -150,14 +152,20 @@ void print_report(std::ostream& out, const Results& r) {
     }
 
     out << "\n  Event                                     times  per 1000 plays  plays with it  paid a play\n";
+    // In the machine's own order (the trail features as the bonus numbers
+    // them, the awards by rung), and those that never came with 0: an
+    // operator wants to see what never happens too.
     std::string group;
-    for (const auto& [name, tl] : r.events) {
-        const std::string g = name.substr(0, name.find(':'));
+    for (int e = 0; e < kEventCount; ++e) {
+        const std::string name(event_name(e));
+        const auto it = r.events.find(name);
+        const Tally tl = it == r.events.end() ? Tally{} : it->second;
+        const std::string g = name.substr(0, name.find_first_of(":0123456789"));
         if (g != group && !group.empty()) out << "\n";
         group = g;
         out << "  " << pad(name, 38, false) << pad(std::to_string(tl.count), 11)
             << pad(fixed(t.plays ? 1000.0 * tl.count / t.plays : 0, 3), 16) << pad(std::to_string(tl.plays), 15)
-            << pad(money(tl.plays ? tl.paid_cents / tl.plays : 0), 13) << "\n";
+            << pad(tl.plays ? money(tl.paid_cents / tl.plays) : std::string("-"), 13) << "\n";
     }
     out << "\n  (\"paid a play\" is what a play in which the event happened paid onto the bank, on average.)\n";
 }
