@@ -36,6 +36,10 @@ TEST(Simulator, SameSeedSameFiguresAnotherSeedOthers) {
     const Results b = run_plan(plan, 1, {}, kAccounts);
     EXPECT_EQ(a, b);
     EXPECT_EQ(csv_of(a), csv_of(b));
+    std::ostringstream ra, rb;
+    print_report(ra, a);
+    print_report(rb, b);
+    EXPECT_EQ(ra.str(), rb.str());
     const Results c = run_plan(RunPlan::make("gambler", 8, false, 1500), 1, {}, kAccounts);
     EXPECT_NE(csv_of(a), csv_of(c));
 }
