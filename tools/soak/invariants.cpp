@@ -5,6 +5,7 @@
 
 #include "board/board.h"
 #include "cabinet/cabinet.h"
+#include "runtime/fields.h"
 #include "runtime/game.h"
 #include "runtime/money.h"
 
@@ -100,8 +101,11 @@ std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool input) 
                     Meter{"house_take", m.house_take}, Meter{"main_fund", m.main_fund},
                     Meter{"reserve_fund", m.reserve_fund}, Meter{"cash_pot", m.cash_pot},
                     Meter{"new_score", m.new_score}})
+        // (The driver compares numbers within 0.001, so its replay shows an
+        // amount off the grid by less than that only in a `print`.)
         if (!on_grid(x.value))
-            return Violation{std::string(x.name) + " is off the cent grid", x.name, money_word(cents(x.value))};
+            return Violation{std::string(x.name) + " is off the cent grid (" + number_text(x.value) + ")", x.name,
+                             money_word(cents(x.value))};
     for (Meter x : {Meter{"credits", m.credits}, Meter{"bank", m.bank}, Meter{"win", m.win}})
         if (x.value < 0.0f) return Violation{std::string(x.name) + " went below zero", x.name, "0"};
 
@@ -141,6 +145,10 @@ std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool input) 
     if (s.funds - p.funds != 20 * plays - 20 * steps)
         return Violation{"the payment funds do not match the stakes and payments", "main_fund",
                          money_word(cents(m.main_fund) - (s.funds - p.funds) + 20 * plays - 20 * steps)};
+    // A stake is taken only with no prize waiting: the start of a play
+    // clears the win meter, and a prize still in it would be lost.
+    if (plays > 0 && p.win > 15)
+        return Violation{"a new play was staked while a prize waited in the win meter", "win", money_word(p.win)};
     stakes += plays;
     pay_steps += steps;
     if (new_game) return std::nullopt;

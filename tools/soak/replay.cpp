@@ -10,6 +10,13 @@ void InputLog::add(std::string line) {
     ++lines_;
 }
 
+void InputLog::replace_last(const std::string& line) {
+    const std::size_t cut = text_.rfind('\n', text_.size() >= 2 ? text_.size() - 2 : 0);
+    text_.resize(cut == std::string::npos ? 0 : cut + 1);
+    text_ += line;
+    text_ += '\n';
+}
+
 bool writable(std::string_view value) { return value.find_first_of("\"\r\n") == std::string_view::npos; }
 
 std::string as_value(std::string_view value) { return "\"" + std::string(value) + "\""; }

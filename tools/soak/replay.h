@@ -16,6 +16,7 @@ class InputLog {
 public:
     explicit InputLog(std::uint32_t draw_seed);
     void add(std::string line);
+    void replace_last(const std::string& line);
     const std::string& text() const { return text_; }
     std::size_t lines() const { return lines_; }
 

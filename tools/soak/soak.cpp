@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -103,8 +104,9 @@ private:
     std::unique_ptr<Game> game_;
     InputLog log_;
     std::mt19937_64 pick_;
-    Screen* held_screen_ = nullptr;  // the mouse button is down on this widget
-    Widget* held_widget_ = nullptr;
+    // The mouse button is down on this widget; by name, as its window may
+    // be gone (and freed) by the time the button comes up.
+    std::string held_screen_, held_widget_;
     std::int64_t broke_since_ = -1;  // when the player ran out of money
     bool board_was_up_ = false;
 };
@@ -123,6 +125,8 @@ void Run::input(const std::string& line, const std::function<void()>& act) {
 void Run::wait(std::int64_t ms, std::uint64_t tick_budget) {
     const std::int64_t from = clock_.now_ms();
     std::int64_t stopped_at = -1;
+    // Logged first, so that a run that dies in a tick has it.
+    log_.add("wait " + std::to_string(ms));
     try {
         game_->advance_to(from + ms, [&] {
             ++ticks;
@@ -139,7 +143,7 @@ void Run::wait(std::int64_t ms, std::uint64_t tick_budget) {
         stopped_at = clock_.now_ms();
     }
     // A break inside the wait: the script waits just to that tick.
-    log_.add("wait " + std::to_string((stopped_at >= 0 ? stopped_at : from + ms) - from));
+    if (stopped_at >= 0) log_.replace_last("wait " + std::to_string(stopped_at - from));
 }
 
 std::vector<Screen*> Run::shown_screens() {
@@ -163,24 +167,27 @@ bool Run::press_something() {
     auto& from = (!armed.empty() && chance(85)) ? armed : any;
     if (from.empty()) return false;
     auto [s, w] = from[static_cast<std::size_t>(below(static_cast<int>(from.size())))];
-    if (held_widget_) release_held();
-    if (!s->shown || game_->find(s->name()) != s) return false;  // the release closed it
-    const std::string name = s->name() + "." + w->name;
-    input("press " + name, [&, s = s, w = w] { game_->press(*s, *w); });
-    held_screen_ = s;
-    held_widget_ = w;
+    const std::string screen = s->name(), widget = w->name;
+    if (!held_widget_.empty()) {
+        release_held();
+        // the release may have closed the window (it is freed at the next input)
+        s = game_->find(screen);
+        if (!s || !s->shown || !(w = s->widget(widget))) return false;
+    }
+    input("press " + screen + "." + widget, [&, s = s, w = w] { game_->press(*s, *w); });
+    held_screen_ = screen;
+    held_widget_ = widget;
     if (!broke && chance(70)) release_held();
     return true;
 }
 
 void Run::release_held() {
-    Screen* s = held_screen_;
-    Widget* w = held_widget_;
-    held_screen_ = nullptr;
-    held_widget_ = nullptr;
+    const std::string screen = std::exchange(held_screen_, {}), widget = std::exchange(held_widget_, {});
     // A window that has gone takes no release.
-    if (!s || game_->find(s->name()) != s || !s->shown) return;
-    input("release " + s->name() + "." + w->name, [&] { game_->release(*s, *w); });
+    Screen* s = game_->find(screen);
+    Widget* w = s && s->shown ? s->widget(widget) : nullptr;
+    if (!w) return;
+    input("release " + screen + "." + widget, [&] { game_->release(*s, *w); });
 }
 
 void Run::pick_menu() {
@@ -265,10 +272,16 @@ bool Run::step(Figures& f, std::uint64_t tick_budget) {
                                     : band < 95 ? 2000 + below(6000)
                                                 : 8000 + below(52000);
             wait(ms, tick_budget);
-        } else if (r < 78) {
+        } else if (r < 74) {
             if (!press_something()) wait(100, tick_budget);
+        } else if (r < 78) {
+            // a hammering player: presses a few milliseconds apart
+            for (int n = 2 + below(4); n > 0 && !broke && !g.exited(); --n) {
+                press_something();
+                if (!broke && !g.exited()) wait(below(30), tick_budget);
+            }
         } else if (r < 82) {
-            if (held_widget_) release_held();
+            if (!held_widget_.empty()) release_held();
             else wait(below(500), tick_budget);
         } else if (r < 88) {
             pick_menu();
