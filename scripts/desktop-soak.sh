@@ -83,8 +83,7 @@ fail() {
 cabinet_window() { xdotool search --pid "$game_pid" --name "Scorvix v" 2>/dev/null | head -1; }
 start_game
 cab=$(cabinet_window || true)
-rng=$((0x5c0e))
-rand() { rng=$(( (rng * 1103515245 + 12345) % 2147483648 )); echo $(( rng % $1 )); }
+RANDOM=23  # the same clicks every run
 
 done_clicks=0
 checks=0
@@ -107,22 +106,22 @@ while (( done_clicks < clicks && $(date +%s) - t0 < seconds )); do
   fi
   mapfile -t wins < <(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null || true)
   if ((${#wins[@]} == 0)); then sleep 0.2; continue; fi
-  w=${wins[$(rand ${#wins[@]})]}
+  w=${wins[RANDOM % ${#wins[@]}]}
   eval "$(xdotool getwindowgeometry --shell "$w" 2>/dev/null || echo WIDTH=0)"
   if (( ${WIDTH:-0} > 2 && ${HEIGHT:-0} > 2 )); then
-    x=$(rand "$WIDTH"); y=$(rand "$HEIGHT")
+    x=$((RANDOM % WIDTH)); y=$((RANDOM % HEIGHT))
     # on the cabinet, often along its row of buttons, so that it plays
-    [ "$w" = "${cab:-}" ] && (( $(rand 10) < 4 )) && y=$(( HEIGHT * 80 / 100 + $(rand $(( HEIGHT * 13 / 100 ))) ))
-    case $(rand 20) in
+    [ "$w" = "${cab:-}" ] && (( RANDOM % 10 < 4 )) && y=$(( HEIGHT * 80 / 100 + RANDOM % (HEIGHT * 13 / 100) ))
+    case $((RANDOM % 20)) in
       0) xdotool windowactivate "$w" key Return 2>/dev/null || true ;;
       1) xdotool windowactivate "$w" key Escape 2>/dev/null || true ;;
-      2) xdotool windowactivate "$w" type "Soak $(rand 1000)" 2>/dev/null || true ;;
+      2) xdotool windowactivate "$w" type "Soak $((RANDOM % 1000))" 2>/dev/null || true ;;
       3) xdotool mousemove --window "$w" "$x" "$y" mousedown 1 sleep 0.3 mouseup 1 2>/dev/null || true ;;
       *) xdotool mousemove --window "$w" "$x" "$y" click 1 2>/dev/null || true ;;
     esac
   fi
   done_clicks=$((done_clicks + 1))
-  sleep "0.0$(rand 10)"
+  sleep "0.0$((RANDOM % 10))"
 
   if (( done_clicks % check_every == 0 )) && kill -0 "$game_pid" 2>/dev/null; then
     checks=$((checks + 1))
