@@ -268,8 +268,9 @@ void Table::step() {
     const std::int64_t idle = clock_.now_ms() - last_stake_ms_;
     if (idle > kStuckMs && !pending_) {
         if (!play_stuck_) ++res_.stuck_plays, play_stuck_ = true;
-        if (idle > kGiveUpMs) {
+        if (idle > kGiveUpMs) {  // hours without a play: the player leaves with what the meters show
             if (in_play_) end_play();
+            res_.left_cents += cents(g.state.bank) + cents(g.state.credits);
             new_game();
             return;
         }
