@@ -39,6 +39,8 @@ Snapshot take_snapshot(Game& g) {
     s.new_score = cents(m.new_score);
     s.exiting = m.exiting;
     s.repeat_award = m.award_name == "winstreak" || m.award_name == "jackpot";
+    s.board = g.find("feature") != nullptr;
+    s.award = !m.award_name.empty();
     return s;
 }
 
@@ -123,8 +125,10 @@ std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool input) 
     }
     // A new game: 10.00 in credits, nothing in the bank or the win meter. It
     // comes from the player (the menu, its question, the hold sequence).
+    // (Meters already at 10.00 and 0 that only lose a waiting prize are no
+    // new game: a real one always follows some play.)
     const bool new_game = input && s.credits == 1000 && s.bank == 0 && s.win == 0 &&
-                          (p.credits != s.credits || p.bank != s.bank || p.win != s.win);
+                          (p.credits != s.credits || p.bank != s.bank);
     if (new_game) ++resets;
 
     const std::int64_t d_out = s.money_out - p.money_out;
@@ -157,6 +161,11 @@ std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool input) 
     if (steps > 0 && s.win - p.win != -20 * steps)
         return Violation{"a payment onto the bank did not come from the win meter", "win",
                          money_word(p.win - 20 * steps)};
+    // Away from the board's gamble and the awards' picks, a prize leaves
+    // the win meter only by being paid.
+    if (steps == 0 && !p.board && !s.board && !p.award && !s.award && p.win > 15 && s.win < p.win &&
+        s.exiting == 0)
+        return Violation{"a prize vanished from the win meter unpaid", "win", money_word(p.win)};
 
     // Leaving with a high score: the bank becomes the score; the credits are
     // given up with it.

@@ -28,6 +28,8 @@ struct Snapshot {
     std::int64_t new_score = 0;
     int exiting = 0;
     bool repeat_award = false;  // a win streak or jackpot: its repeat chance costs 0.25
+    bool board = false;         // the feature board is loaded: its gamble moves the win meter
+    bool award = false;         // an award plays on the reels: each pick or belt sets the prize anew
 };
 
 // Whole cents of an amount that the invariants require to lie on the grid.

@@ -36,6 +36,7 @@ const Case kCases[] = {
     {"credits_off_the_grid", {"set credits 9.995"}, "credits is off the cent grid"},
     {"money_out_without_a_payment", {"set money_out 80.2"}, "cash float and cash box moved"},
     {"credits_below_zero", {"set credits -0.25"}, "credits went below zero"},
+    {"prize_vanishes_unpaid", {"set win 2", "set win 0"}, "a prize vanished from the win meter unpaid"},
     {"reel_off_its_band", {"set reel_pos[2] 17"}, "a reel stands off its band"},
     {"trail_past_nine", {"set main.trail_position 12"}, "the trail stands off its nine squares"},
     {"start_never_armed", {"set main.start.enabled false", "wait 130000"}, "no button that leads on"},
