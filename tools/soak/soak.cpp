@@ -80,6 +80,7 @@ public:
     Checker checker;
     std::optional<Violation> broke;
     std::uint64_t ticks = 0;
+    std::uint64_t boards = 0;  // feature boards opened
 
 private:
     int below(int n) { return static_cast<int>(pick_() % static_cast<std::uint64_t>(n)); }
@@ -130,7 +131,9 @@ void Run::wait(std::int64_t ms, std::uint64_t tick_budget) {
     try {
         game_->advance_to(from + ms, [&] {
             ++ticks;
-            if (Screen* b = game_->find("feature"); (b != nullptr) != board_was_up_) board_was_up_ = b != nullptr;
+            const bool board_up = game_->find("feature") != nullptr;
+            if (board_up && !board_was_up_) ++boards;
+            board_was_up_ = board_up;
             broke = checker.after_event(*game_, clock_.now_ms(), false);
             if (broke || (tick_budget && ticks >= tick_budget)) {
                 stopped_at = clock_.now_ms();
@@ -173,6 +176,13 @@ bool Run::press_something() {
         // the release may have closed the window (it is freed at the next input)
         s = game_->find(screen);
         if (!s || !s->shown || !(w = s->widget(widget))) return false;
+    }
+    // A click on a window in the background mostly brings it forward first,
+    // as the desktop does; sometimes the press lands without it.
+    if (game_->active() != s && chance(85)) {
+        input("activate " + screen, [&, s = s] { game_->window_activated(*s); });
+        s = game_->find(screen);
+        if (broke || !s || !s->shown || !(w = s->widget(widget))) return true;
     }
     input("press " + screen + "." + widget, [&, s = s, w = w] { game_->press(*s, *w); });
     held_screen_ = screen;
@@ -249,7 +259,6 @@ bool Run::step(Figures& f, std::uint64_t tick_budget) {
     Game& g = *game_;
     const MachineState& m = g.state;
     ++f.events;
-    const bool board_before = g.find("feature") != nullptr;
 
     // A player out of money starts a new game, sooner or later.
     const bool broke_player = !(m.credits > 0.10f) && m.bank < 1.0f && !(m.win > 0.15f) &&
@@ -309,7 +318,6 @@ bool Run::step(Figures& f, std::uint64_t tick_budget) {
             }
         }
     }
-    if (!board_before && g.find("feature")) ++f.boards;
     if (!broke && g.exited()) broke = checker.at_exit(g);
     return !broke;
 }
@@ -361,6 +369,7 @@ Result run_soak(const Options& o) {
             run.step(f, o.max_ticks ? o.max_ticks - ticks : 0);
         played_ms += run.now() - start;
         ticks += run.ticks;
+        f.boards += run.boards;
         if (run.game().exited()) ++f.exits;
         const Checker& c = run.checker;
         f.stakes += c.stakes;

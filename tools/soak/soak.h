@@ -20,7 +20,7 @@ struct Options {
 
 struct Figures {
     double virtual_hours = 0;
-    std::uint64_t runs = 0, events = 0, inputs = 0, ticks = 0, boards = 0, exits = 0;
+    std::uint64_t runs = 0, events = 0, ticks = 0, boards = 0, exits = 0;
     std::int64_t stakes = 0, pay_steps = 0, transfers = 0, repeat_stakes = 0, resets = 0;
     std::int64_t longest_unarmed_ms = 0;
 };
