@@ -18,12 +18,10 @@ std::int64_t QtClock::real_ms() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_).count();
 }
 
-std::int64_t QtClock::now_ms() { return ticking_ ? tick_due_ + (real_ms() - tick_real_) : real_ms(); }
+std::int64_t QtClock::now_ms() { return steps_ > 0 ? step_at_ : real_ms(); }
 
-void QtClock::tick_starts(std::int64_t due_ms) {
-    ticking_ = true;
-    tick_due_ = due_ms;
-    tick_real_ = real_ms();
+void QtClock::step_starts(std::int64_t at_ms) {
+    if (steps_++ == 0) step_at_ = at_ms;
 }
 
 std::int64_t QtClock::now_ns() const {
@@ -35,8 +33,8 @@ std::int64_t QtClock::time_of_day_ms() { return (start_time_of_day_ms_ + now_ms(
 void QtClock::block_ms(std::int64_t ms) {
     if (ms <= 0) return;
     if (before_block) before_block();
-    const std::int64_t until = now_ms() + ms;
-    for (std::int64_t left = ms; left > 0; left = until - now_ms()) {
+    const std::int64_t until = real_ms() + ms;
+    for (std::int64_t left = ms; left > 0; left = until - real_ms()) {
         QEventLoop loop;
         QTimer wake;
         wake.setSingleShot(true);
@@ -45,8 +43,8 @@ void QtClock::block_ms(std::int64_t ms) {
         wake.start(static_cast<int>(left));
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
-    // A pause in a tick lasts exactly its length on the tick's clock.
-    if (ticking_) tick_real_ += now_ms() - until;
+    // A pause in a step moves the step's clock on by exactly its length.
+    if (steps_ > 0) step_at_ += ms;
 }
 
 StdRandom::StdRandom() {

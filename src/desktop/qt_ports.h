@@ -29,10 +29,13 @@ public:
     void block_ms(std::int64_t ms) override;
     // Called just before blocking, so the windows show what the handler set.
     std::function<void()> before_block;
-    // During a tick the clock reads the tick's due time plus the time since
-    // the tick began (a pause in its handler counts exactly its length).
-    void tick_starts(std::int64_t due_ms) override;
-    void tick_ends() override { ticking_ = false; }
+    // During a step (a tick or an input) the clock reads the step's own
+    // time, as a virtual clock does; only a pause in its handler moves it
+    // on, by exactly the pause's length.
+    void step_starts(std::int64_t at_ms) override;
+    void step_ends() override {
+        if (steps_ > 0) --steps_;
+    }
 
 private:
     std::int64_t real_ms() const;
@@ -40,9 +43,8 @@ private:
     // The time of day at the clock's start: the time of day moves on with
     // the clock itself, as on the driver's virtual clock.
     std::int64_t start_time_of_day_ms_ = 0;
-    bool ticking_ = false;
-    std::int64_t tick_due_ = 0;   // the delivered tick's due time
-    std::int64_t tick_real_ = 0;  // the real time it began at
+    int steps_ = 0;             // steps running, nested
+    std::int64_t step_at_ = 0;  // the outermost step's time
 };
 
 class StdRandom : public Random {

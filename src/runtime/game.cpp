@@ -123,15 +123,32 @@ void Game::collect() {
     if (!seq.busy()) unloaded_.clear();
 }
 
-// On the desktop's real clock an input comes after every tick due by its
-// time, as it does on a virtual clock (and so in a recorded game's replay).
-void Game::catch_up() {
-    collect();
-    if (virtual_clock_ || seq.busy()) return;
-    while (!exited_ && seq.deliver_one()) {
-    }
-    collect();
+std::int64_t Game::input_moment() const {
+    const std::int64_t now = ports.clock.now_ms();
+    const std::int64_t next = seq.next_due();
+    return next != Sequencer::never && next <= now ? next - 1 : now;
 }
+
+// An input runs at one moment: on the desktop's real clock, after every
+// tick due by its time (as on a virtual clock, and so in a recorded game's
+// replay), and its handler reads that moment from the clock.
+std::int64_t Game::begin_input() {
+    collect();
+    if (!virtual_clock_ && !seq.busy())
+        while (!exited_ && seq.deliver_one()) {
+        }
+    collect();
+    const std::int64_t at = input_moment();
+    seq.clock().step_starts(at);
+    return at;
+}
+
+namespace {
+struct InputStep {
+    Clock& clock;
+    ~InputStep() { clock.step_ends(); }
+};
+}  // namespace
 
 // Each input is taken down, when a game is recorded, in the driver's words
 // with the time it came at (a pause in its handler moves the clock on).
@@ -140,29 +157,29 @@ void Game::note(std::int64_t at, const std::string& line) {
 }
 
 bool Game::press(Screen& s, Widget& w) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (input_blocked() || !s.shown || !w.visible || !w.enabled || !w.on_press) return false;
-    const std::int64_t at = seq.clock().now_ms();
     w.on_press();
     note(at, "press " + s.name() + "." + w.name);
     return true;
 }
 
 bool Game::release(Screen& s, Widget& w) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (input_blocked() || !s.shown || !w.visible || !w.enabled || !w.on_release) return false;
-    const std::int64_t at = seq.clock().now_ms();
     w.on_release();
     note(at, "release " + s.name() + "." + w.name);
     return true;
 }
 
 bool Game::pick_menu(Screen& s, std::string_view entry) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (input_blocked()) return false;
     MenuEntry* e = s.menu_entry(entry);
     if (!e || !e->on_pick) return false;
-    const std::int64_t at = seq.clock().now_ms();
     const std::string line = "menu " + e->name;
     const bool shown = s.shown;
     e->on_pick();
@@ -171,50 +188,51 @@ bool Game::pick_menu(Screen& s, std::string_view entry) {
 }
 
 void Game::window_activated(Screen& s) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (exited_) return;
     const bool change = s.shown && active_ != &s;
-    const std::int64_t at = seq.clock().now_ms();
     const std::string line = "activate " + s.name();
     activate(s);
     if (change) note(at, line);
 }
 
 void Game::request_close(Screen& s) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (input_blocked()) return;
     const bool shown = s.shown;
-    const std::int64_t at = seq.clock().now_ms();
     const std::string line = "close " + s.name();
     s.close_requested();
     if (shown) note(at, line);
 }
 
 void Game::key(Screen& s, int code) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (input_blocked()) return;
     const bool shown = s.shown;
-    const std::int64_t at = seq.clock().now_ms();
     const std::string line = "key " + s.name() + " " + std::to_string(code);
     s.key_pressed(code);
     if (shown) note(at, line);
 }
 
 void Game::answer(DialogAnswer a) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (dialogs_.empty()) return;
     Dialog d = std::move(dialogs_.front());
     dialogs_.erase(dialogs_.begin());
-    const std::int64_t at = seq.clock().now_ms();
     if (d.on_answer) d.on_answer(a);
     note(at, std::string("answer ") + (a == DialogAnswer::Yes ? "yes" : a == DialogAnswer::No ? "no" : "ok"));
 }
 
 bool Game::type(Screen& s, Widget& w, std::string_view text) {
-    catch_up();
+    const std::int64_t at = begin_input();
+    InputStep step{seq.clock()};
     if (input_blocked() || !s.shown || w.kind != WidgetKind::TextBox || !w.visible || !w.enabled) return false;
     w.set_text(text);
-    note(seq.clock().now_ms(), "type " + s.name() + "." + w.name + " " + script_value(std::string(text), true));
+    note(at, "type " + s.name() + "." + w.name + " " + script_value(std::string(text), true));
     return true;
 }
 

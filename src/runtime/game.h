@@ -95,6 +95,10 @@ public:
 
     // Time on the desktop's real clock: every tick due by now, in order.
     void deliver_due_ticks();
+    // The moment an input (or a recording's start or end) takes on a real
+    // clock once every tick due by now has run: now, or just before the
+    // next tick when that has fallen due meanwhile.
+    std::int64_t input_moment() const;
     // Time on a virtual clock, one way for every caller (the driver, the
     // tests, the benchmarks): the clock moves on to `until`, every tick due
     // on the way is delivered at its own due time, screens unloaded meanwhile
@@ -108,7 +112,7 @@ public:
 
 private:
     void collect();
-    void catch_up();
+    std::int64_t begin_input();
     void note(std::int64_t at, const std::string& line);
 
     std::map<std::string, std::unique_ptr<Screen>, std::less<>> screens_;

@@ -64,7 +64,15 @@ std::string GameRecorder::start() {
     if (!main || !main->shown || g_.exited()) return "The game is not on screen yet.";
     if (g_.input_blocked()) return "Answer the open message first.";
     if (recording_) return "A game is being recorded already.";
-    g_.deliver_due_ticks();  // the state written is the state the replay reaches
+    // The state written is the state the replay reaches: every tick due by
+    // now has run, and none runs until the new game is in.
+    g_.deliver_due_ticks();
+    const std::int64_t at = g_.input_moment();
+    g_.seq.clock().step_starts(at);
+    struct Step {
+        Clock& c;
+        ~Step() { c.step_ends(); }
+    } step{g_.seq.clock()};
 
     MachineState& m = g_.state;
     const float credits = m.credits, bank = m.bank;
@@ -72,7 +80,7 @@ std::string GameRecorder::start() {
     m.bank = 0.0f;
     lines_.clear();
     draws_.clear();
-    start_ms_ = now();
+    start_ms_ = at;
     virtual0_ = first_virtual_ms(g_.seq.clock().time_of_day_ms());
     written_ms_ = virtual0_;
     header();
@@ -150,7 +158,7 @@ void GameRecorder::expectations(std::vector<std::string>& out) const {
 std::string GameRecorder::stop() {
     if (!recording_) return {};
     g_.deliver_due_ticks();  // every tick due by now, as the replay's last wait does
-    wait_until(now());
+    wait_until(g_.input_moment());
     recording_ = false;
     std::vector<std::string> all = lines_;
     expectations(all);

@@ -94,9 +94,9 @@ void Sequencer::deliver(Timer& t) {
     const std::int64_t was_due = t.due;
     const std::uint64_t detaches = detaches_;
     busy_ = true;
-    clock_.tick_starts(was_due);
+    clock_.step_starts(was_due);
     t.handler();
-    clock_.tick_ends();
+    clock_.step_ends();
     busy_ = false;
     // The handler may have unloaded the timer's screen; only a timer still
     // attached is rescheduled.

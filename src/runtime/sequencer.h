@@ -48,13 +48,14 @@ public:
     virtual std::int64_t time_of_day_ms() = 0;  // 0 .. 86 399 999
     // Blocks for ms: no tick and no input is delivered meanwhile.
     virtual void block_ms(std::int64_t ms) = 0;
-    // A tick due at `due_ms` is delivered between these two calls. A virtual
-    // clock already stands at the tick's time; a real one, which reaches the
-    // tick a little late, reports the tick's own time meanwhile, so that what
-    // the handler schedules keeps the machine's timing (and a recorded game
-    // replays on a virtual clock exactly as it was played).
-    virtual void tick_starts(std::int64_t /*due_ms*/) {}
-    virtual void tick_ends() {}
+    // A step of the machine (a tick, or an input) runs at `at_ms` between
+    // these two calls. A virtual clock already stands at that time; a real
+    // one, which reaches a tick a little late, reads the step's own time
+    // meanwhile, so that what the handler schedules keeps the machine's
+    // timing (and a recorded game replays on a virtual clock exactly as it
+    // was played). Steps may nest: the outermost one sets the time.
+    virtual void step_starts(std::int64_t /*at_ms*/) {}
+    virtual void step_ends() {}
 };
 
 class VirtualClock : public Clock {

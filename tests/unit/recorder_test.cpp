@@ -3,6 +3,7 @@
 // expectations (every machine-state field and every screen variable) hold.
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <fstream>
 
 #include "cabinet_fixture.h"
@@ -59,11 +60,23 @@ protected:
         }
     }
 
+    // In a folder of this run's own: another run of the same test (another
+    // build folder) may share the fixture's folder name.
     std::filesystem::path write(const std::string& script, const std::string& name) {
-        const std::filesystem::path file = dir / (name + ".scn");
+        if (scripts.empty()) {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "scorvix-recording-XXXXXX").string();
+            if (!::mkdtemp(tmpl.data())) return {};
+            scripts = tmpl;
+        }
+        const std::filesystem::path file = scripts / (name + ".scn");
         std::ofstream(file) << script;
         return file;
     }
+    void TearDown() override {
+        if (!scripts.empty()) std::filesystem::remove_all(scripts);
+        CabinetTest::TearDown();
+    }
+    std::filesystem::path scripts;
 };
 
 TEST_F(Recording, ReplaysToTheSameState) {
