@@ -80,9 +80,9 @@ void Checker::reset(Game& g, std::int64_t now_ms) {
     armed_at_ms_ = now_ms;
 }
 
-std::optional<Violation> Checker::after_event(Game& g, std::int64_t now_ms, bool input) {
+std::optional<Violation> Checker::after_event(Game& g, std::int64_t now_ms, bool new_game_input) {
     const Snapshot now = take_snapshot(g);
-    auto v = money(g, now, input);
+    auto v = money(g, now, new_game_input);
     if (!v) v = ranges(g);
     if (!v) v = soft_lock(g, now_ms);
     last_ = now;
@@ -93,7 +93,7 @@ std::optional<Violation> Checker::after_event(Game& g, std::int64_t now_ms, bool
 // the float or cash box and the house take), 0.20 payment steps (recorded in
 // money_out) and 0.25 transfer steps; a new game and a score taken at exit
 // are the only resets.
-std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool input) {
+std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool new_game_input) {
     const MachineState& m = g.state;
     const Snapshot& p = last_;
     struct Meter { const char* name; float value; };
@@ -123,12 +123,11 @@ std::optional<Violation> Checker::money(Game& g, const Snapshot& s, bool input) 
         if (s.bank != p.bank) return Violation{"the statistics reset changed the bank", "bank", money_word(p.bank)};
         return std::nullopt;
     }
-    // A new game: 10.00 in credits, nothing in the bank or the win meter. It
-    // comes from the player (the menu, its question, the hold sequence).
-    // (Meters already at 10.00 and 0 that only lose a waiting prize are no
-    // new game: a real one always follows some play.)
-    const bool new_game = input && s.credits == 1000 && s.bank == 0 && s.win == 0 &&
-                          (p.credits != s.credits || p.bank != s.bank);
+    // A new game: 10.00 in credits, nothing in the bank or the win meter
+    // (a prize waiting goes with the bank, by design). It comes from the
+    // player: the menu, its question, the hidden hold sequence.
+    const bool new_game = new_game_input && s.credits == 1000 && s.bank == 0 && s.win == 0 &&
+                          (p.credits != s.credits || p.bank != s.bank || p.win != s.win);
     if (new_game) ++resets;
 
     const std::int64_t d_out = s.money_out - p.money_out;
@@ -201,7 +200,11 @@ std::optional<Violation> Checker::ranges(Game& g) {
     if (m.nudges < 0) return Violation{"the nudges went below zero", "nudges", "0"};
     if (m.winspins_left < 0) return Violation{"the win spins went below zero", "winspins_left", "0"};
     Cabinet& c = cabinet(g);
-    if (!c.any_enabled(TrailBusy) && (c.trail_position < 0 || c.trail_position > 9))
+    // Leaving stops every timer of the cabinet, the button flasher that runs
+    // in every game included, and a count with it where it stands: nothing
+    // counts on after it (and the New that follows starts the trail again).
+    const bool live = c.butflash->enabled;
+    if (live && !c.any_enabled(TrailBusy) && (c.trail_position < 0 || c.trail_position > 9))
         return Violation{"the trail stands off its nine squares", "main.trail_position",
                          c.trail_position < 0 ? "0" : "9"};
     if (Board* b = board_if_loaded(g)) {

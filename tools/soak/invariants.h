@@ -47,9 +47,11 @@ class Checker {
 public:
     // Takes the state as it stands as the starting point.
     void reset(Game& g, std::int64_t now_ms);
-    // Checks one event: `input` is true for a player's input, false for a
-    // tick. Returns the first broken invariant.
-    std::optional<Violation> after_event(Game& g, std::int64_t now_ms, bool input);
+    // Checks one event (a tick or a player's input); `new_game_input` is
+    // true for the inputs that may start a new game: "New", the Yes to its
+    // question, a hold press (the hidden hold sequence). Returns the first
+    // broken invariant.
+    std::optional<Violation> after_event(Game& g, std::int64_t now_ms, bool new_game_input);
     // When the program has ended: no prize is left behind in the win meter.
     std::optional<Violation> at_exit(Game& g);
 
@@ -58,7 +60,7 @@ public:
     std::int64_t pay_steps = 0, transfers = 0, stakes = 0, repeat_stakes = 0, resets = 0;
 
 private:
-    std::optional<Violation> money(Game& g, const Snapshot& now, bool input);
+    std::optional<Violation> money(Game& g, const Snapshot& now, bool new_game_input);
     std::optional<Violation> ranges(Game& g);
     std::optional<Violation> soft_lock(Game& g, std::int64_t now_ms);
 

@@ -120,7 +120,8 @@ void Run::input(const std::string& line, const std::function<void()>& act) {
         broke = Violation{std::string("the program failed: ") + e.what(), "exited", "false"};
         return;
     }
-    if (!broke) broke = checker.after_event(*game_, clock_.now_ms(), true);
+    const bool new_game_input = line == "menu newgame" || line == "answer yes" || line.starts_with("press main.hold");
+    if (!broke) broke = checker.after_event(*game_, clock_.now_ms(), new_game_input);
 }
 
 void Run::wait(std::int64_t ms, std::uint64_t tick_budget) {

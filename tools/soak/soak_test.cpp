@@ -76,7 +76,7 @@ protected:
         words >> value;
         const auto p = script::resolve(*game, {cues, browser, sysinfo}, name);
         EXPECT_TRUE(p.set && p.set(value)) << line;
-        return checker.after_event(*game, clock.now_ms(), true);
+        return checker.after_event(*game, clock.now_ms(), false);
     }
 };
 
