@@ -23,31 +23,13 @@
 #include "desktop/desktop.h"
 #include "desktop/preferences_dialog.h"
 #include "desktop/screen_window.h"
+#include "program_folder.h"
 #include "runtime/game.h"
 
 using namespace scorvix;
 using namespace scorvix::desktop;
 
 namespace {
-
-// The program's folder with the shipped data files.
-bool fresh_copy(QTemporaryDir& dir) {
-    if (!dir.isValid()) return false;
-    const QString from = QStringLiteral(SCORVIX_RUNTIME_DIR);
-    QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (rel == QLatin1String("scorvix") || rel.startsWith(QLatin1String("scorvix-"))) continue;
-        QDir().mkpath(QFileInfo(dir.path() + '/' + rel).path());
-        if (!QFile::copy(src, dir.path() + '/' + rel)) return false;
-    }
-    for (const char* f : {"game.dat", "hscore.dat"}) {
-        QFile::remove(dir.path() + '/' + f);
-        if (!QFile::copy(QStringLiteral(SCORVIX_RUNTIME_DIR "/../defaults/") + f, dir.path() + '/' + f)) return false;
-    }
-    return true;
-}
 
 // A desktop brought up to its cabinet, on a fresh folder.
 struct Running {

@@ -17,27 +17,12 @@
 #include "desktop/desktop.h"
 #include "desktop/folders.h"
 #include "desktop/screen_window.h"
+#include "program_folder.h"
 
 using namespace scorvix;
 using namespace scorvix::desktop;
 
 namespace {
-
-// A copy of the build's program folder, with the shipped data files.
-bool program_copy(const QString& to) {
-    const QString from = QStringLiteral(SCORVIX_RUNTIME_DIR);
-    QDirIterator it(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString rel = QDir(from).relativeFilePath(src);
-        if (!rel.contains('/')) continue;  // the programs and the build's own data files
-        QDir().mkpath(QFileInfo(to + '/' + rel).path());
-        if (!QFile::copy(src, to + '/' + rel)) return false;
-    }
-    for (const char* f : {"game.dat", "hscore.dat"})
-        if (!QFile::copy(to + "/defaults/" + f, to + '/' + f)) return false;
-    return true;
-}
 
 QByteArray bytes(const QString& path) {
     QFile f(path);
